@@ -1,0 +1,49 @@
+/*
+ * Simulated input: records every synthesised event in the journal and keeps
+ * the state the events leave behind (which keys and mouse buttons are down),
+ * like a small model of the system's input queue.
+ */
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Input.h"
+#include "platform/sim/CallJournal.h"
+
+namespace q5::sim {
+
+// Mouse buttons as the key-state array of Windows holds them.
+inline constexpr std::uint8_t kStateLButton = 0x01;
+inline constexpr std::uint8_t kStateRButton = 0x02;
+inline constexpr std::uint8_t kStateMButton = 0x04;
+inline constexpr std::uint8_t kStateXButton1 = 0x05;
+inline constexpr std::uint8_t kStateXButton2 = 0x06;
+
+class SimInput final : public Input {
+public:
+    explicit SimInput(CallJournal& journal) : journal_(journal) {}
+
+    void KeybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags,
+                    std::uintptr_t extraInfo) override;
+    void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::int32_t data,
+                    std::uintptr_t extraInfo) override;
+    std::intptr_t GetMessageExtraInfo() override { return messageExtraInfo_; }
+    std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+
+    void SetMessageExtraInfo(std::intptr_t value) { messageExtraInfo_ = value; }
+
+    // Whether a key or mouse button (by its virtual-key code) is held down now.
+    bool IsDown(std::uint8_t vk) const { return down_[vk]; }
+    // Whether anything at all is held down.
+    bool AnythingDown() const;
+
+private:
+    void SetButtons(std::uint32_t flags, std::int32_t data);
+
+    CallJournal& journal_;
+    std::intptr_t messageExtraInfo_ = 0;
+    std::array<bool, 256> down_{};
+};
+
+}  // namespace q5::sim
