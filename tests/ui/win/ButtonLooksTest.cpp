@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "WinUiTestSupport.h"
+#include "ui/ResourceIds.h"
+#include "ui/SkinLayout.h"
+#include "ui/win/CGDIBitmapBtn.h"
+
+namespace q5::win {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+HBITMAP LoadSkin(int id) {
+    return static_cast<HBITMAP>(
+        ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+std::uint32_t AsRgb(ColorRef color) {
+    return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    int count = 0;
+};
+
+Box PixelsOf(const RgbImage& image, std::uint32_t color) {
+    Box box;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y) == color) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+                ++box.count;
+            }
+        }
+    }
+    return box;
+}
+
+// The information dialog's face with its OK button on a plain host window.
+class ButtonLooks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const RECT frame{200, 200, 200 + skin::kInfoFaceSize.width,
+                         200 + skin::kInfoFaceSize.height};
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, L"button host", WS_POPUP | WS_VISIBLE, frame, nullptr, 0));
+        normal = LoadSkin(Q5_IDB_INFO_NORMAL);
+        hover = LoadSkin(Q5_IDB_INFO_HOVER);
+        pressed = LoadSkin(Q5_IDB_INFO_PRESSED);
+        const Rect r = skin::kInfoOkButton;
+        rect = RECT{r.left, r.top, r.right, r.bottom};
+        ASSERT_TRUE(button.Create(rect, &host));
+        button.SetStateImages(normal, hover, pressed, normal, rect);
+        ::SetCursorPos(1, 1);
+        ::SetForegroundWindow(host.GetSafeHwnd());
+        ::SetActiveWindow(host.GetSafeHwnd());
+        test::Settle();
+        ASSERT_EQ(host.GetSafeHwnd(), ::GetActiveWindow());
+    }
+
+    void TearDown() override {
+        button.DestroyWindow();
+        host.DestroyWindow();
+        for (HBITMAP b : {normal, hover, pressed}) {
+            ::DeleteObject(b);
+        }
+    }
+
+    RgbImage Shot() {
+        button.Invalidate(FALSE);
+        ::UpdateWindow(button.GetSafeHwnd());
+        return CaptureWindow(button.GetSafeHwnd());
+    }
+
+    // A corner of the button, clear of the caption.
+    std::uint32_t FacePixel(int bitmapId) {
+        return test::ResourcePixel(bitmapId, rect.left + 2, rect.top + 2);
+    }
+
+    void Hover() { button.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3)); }
+
+    CWnd host;
+    CGDIBitmapBtn button;
+    HBITMAP normal = nullptr;
+    HBITMAP hover = nullptr;
+    HBITMAP pressed = nullptr;
+    RECT rect{};
+};
+
+TEST_F(ButtonLooks, EachStateShowsItsImageAndCaptionColour) {
+    button.m_textColors = {Rgb(255, 255, 255), Rgb(83, 97, 103), Rgb(255, 255, 255)};
+    button.SetCaption(u"OK");
+
+    const RgbImage rest = Shot();
+    ASSERT_EQ(rect.right - rect.left, rest.width);
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_NORMAL), rest.at(2, 2));
+    EXPECT_GT(PixelsOf(rest, AsRgb(Rgb(83, 97, 103))).count, 5);
+    EXPECT_EQ(0, PixelsOf(rest, kWhite).count);
+    test::SaveShot(rest, "button-normal.png");
+
+    Hover();
+    EXPECT_TRUE(button.IsHovering());
+    const RgbImage lit = Shot();
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_HOVER), lit.at(2, 2));
+    EXPECT_GT(PixelsOf(lit, kWhite).count, 5);
+    test::SaveShot(lit, "button-hover.png");
+    ::ReleaseCapture();
+    button.SendMessageW(WM_KILLFOCUS);
+    EXPECT_FALSE(button.IsHovering());
+
+    button.SetState(TRUE);
+    const RgbImage held = Shot();
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_PRESSED), held.at(2, 2));
+    EXPECT_GT(PixelsOf(held, kWhite).count, 5);
+    test::SaveShot(held, "button-pressed.png");
+    button.SetState(FALSE);
+
+    button.SetLatched(1);
+    const RgbImage latched = Shot();
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_PRESSED), latched.at(2, 2));
+    test::SaveShot(latched, "button-latched.png");
+    button.SetLatched(0);
+
+    button.EnableWindow(FALSE);
+    const RgbImage disabled = Shot();
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_NORMAL), disabled.at(2, 2));
+    EXPECT_GT(PixelsOf(disabled, AsRgb(Rgb(83, 97, 103))).count, 5);
+    test::SaveShot(disabled, "button-disabled.png");
+}
+
+TEST_F(ButtonLooks, LatchedButtonStaysPressedWhileHovered) {
+    button.SetLatched(1);
+    Hover();
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_PRESSED), Shot().at(2, 2));
+    ::ReleaseCapture();
+}
+
+TEST_F(ButtonLooks, PressedCaptionMovesOnePixelRightAndDown) {
+    button.SetCaption(u"OK");  // the button's own colours: pressed differs from the rest
+    const Box rest = PixelsOf(Shot(), AsRgb(button.m_textColors.normal));
+    button.SetLatched(1);
+    const Box latched = PixelsOf(Shot(), AsRgb(button.m_textColors.pressed));
+    ASSERT_GT(rest.count, 5);
+    EXPECT_EQ(rest.count, latched.count);
+    EXPECT_EQ(rest.left + 1, latched.left);
+    EXPECT_EQ(rest.top + 1, latched.top);
+}
+
+TEST_F(ButtonLooks, DraggingInWithTheButtonDownDoesNotHighlight) {
+    button.SendMessageW(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
+    EXPECT_FALSE(button.IsHovering());
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_NORMAL), Shot().at(2, 2));
+}
+
+TEST_F(ButtonLooks, CuttingFromANullSourceKeepsTheImage) {
+    button.SetStateImages(nullptr, nullptr, nullptr, nullptr, RECT{0, 0, 10, 10});
+    EXPECT_EQ(FacePixel(Q5_IDB_INFO_NORMAL), Shot().at(2, 2));
+}
+
+TEST_F(ButtonLooks, TabStopIsRemoved) {
+    EXPECT_EQ(0, button.GetStyle() & (WS_TABSTOP | WS_BORDER));
+    EXPECT_EQ(static_cast<LONG_PTR>(CGDIBitmapBtn::kStyle),
+              button.GetStyle() & static_cast<LONG_PTR>(CGDIBitmapBtn::kStyle));
+}
+
+}  // namespace
+}  // namespace q5::win
