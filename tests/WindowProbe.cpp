@@ -1,9 +1,10 @@
 /*
- * q5_window_probe TITLE visible|hidden [MS]: waits up to MS milliseconds
- * (default 10000) until a top-level window titled TITLE exists in the given
- * state. Exits 0 when it does, 1 when the time runs out (printing what it saw
- * last), 2 on bad arguments. The installer's test uses it to watch the
- * installed program from outside.
+ * q5_window_probe TITLE visible|hidden|stays-hidden [MS]: waits up to MS
+ * milliseconds (default 10000) until a top-level window titled TITLE exists
+ * in the given state; stays-hidden then watches it for five seconds more, in
+ * which it must never show. Exits 0 when it does, 1 when the time runs out
+ * or the window showed (printing what it saw last), 2 on bad arguments. The
+ * installer's test uses it to watch the installed program from outside.
  */
 #include <windows.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr DWORD kDefaultWaitMs = 10000;
 constexpr DWORD kPollMs = 50;
+constexpr DWORD kWatchHiddenMs = 5000;
 
 const char* Seen(HWND window) {
     if (window == nullptr) {
@@ -23,18 +25,32 @@ const char* Seen(HWND window) {
     return ::IsWindowVisible(window) ? "visible" : "hidden";
 }
 
+// Watches a hidden window: 0 when it never showed, 1 when it did.
+int StaysHidden(HWND window) {
+    const DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < kWatchHiddenMs) {
+        if (::IsWindowVisible(window)) {
+            std::puts("q5_window_probe: the hidden window showed");
+            return 1;
+        }
+        ::Sleep(kPollMs);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv);
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3 || argc > 4) {
-        std::fputs("usage: q5_window_probe TITLE visible|hidden [MS]\n", stderr);
+        std::fputs("usage: q5_window_probe TITLE visible|hidden|stays-hidden [MS]\n", stderr);
         return 2;
     }
     const std::wstring_view wanted = argv[2];
-    if (wanted != L"visible" && wanted != L"hidden") {
-        std::fputs("q5_window_probe: the state is visible or hidden\n", stderr);
+    const bool staysHidden = wanted == L"stays-hidden";
+    if (wanted != L"visible" && wanted != L"hidden" && !staysHidden) {
+        std::fputs("q5_window_probe: the state is visible, hidden or stays-hidden\n", stderr);
         return 2;
     }
     const DWORD waitMs =
@@ -45,7 +61,7 @@ int wmain(int argc, wchar_t** argv) {
     for (;;) {
         window = ::FindWindowW(nullptr, argv[1]);
         if (window != nullptr && (::IsWindowVisible(window) != FALSE) == wantVisible) {
-            return 0;
+            return staysHidden ? StaysHidden(window) : 0;
         }
         if (::GetTickCount() - start >= waitMs) {
             break;

@@ -8,6 +8,9 @@
 #include <array>
 
 #include "app/ProgramFolder.h"
+#include "app/StartGate.h"
+#include "platform/win/WinClock.h"
+#include "platform/win/WinHandles.h"
 
 namespace q5::win {
 
@@ -23,7 +26,7 @@ BOOL CQ5ConfigApp::InitInstance() {
         return FALSE;
     }
     LoadLanguage();
-    if (ShowRunningInstance()) {
+    if (!ClaimInstance()) {
         return FALSE;
     }
     RunMainDialog();
@@ -31,6 +34,11 @@ BOOL CQ5ConfigApp::InitInstance() {
 }
 
 int CQ5ConfigApp::ExitInstance() {
+    if (m_instanceLock) {
+        ::ReleaseMutex(m_instanceLock);
+        ::CloseHandle(m_instanceLock);
+        m_instanceLock = nullptr;
+    }
     if (m_gdiplusToken) {
         Gdiplus::GdiplusShutdown(m_gdiplusToken);
         m_gdiplusToken = 0;
@@ -56,18 +64,41 @@ void CQ5ConfigApp::LoadLanguage() {
     m_language.Load(path);
 }
 
-bool CQ5ConfigApp::ShowRunningInstance() {
-    HWND running = ::FindWindowW(nullptr, kMainWindowTitle);
-    if (!running) {
-        return false;
+bool CQ5ConfigApp::ClaimInstance() {
+    // Created owned: a start that finds the lock held waits on it, and gets
+    // it when this process ends, however it ends.
+    m_instanceLock = ::CreateMutexW(nullptr, TRUE, kInstanceLockName);
+    const bool holdsLock = m_instanceLock && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    WinClock clock;
+    StartGate gate({[this](std::uint32_t milliseconds) {
+                        if (!m_instanceLock) {
+                            ::Sleep(milliseconds);
+                            return false;
+                        }
+                        const DWORD waited = ::WaitForSingleObject(m_instanceLock, milliseconds);
+                        return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+                    },
+                    [] { return FromHwnd(::FindWindowW(nullptr, kMainWindowTitle)); }},
+                   clock);
+    switch (gate.Decide(holdsLock)) {
+        case StartGate::Outcome::Run:
+            return true;
+        case StartGate::Outcome::ShowRunning:
+            ShowRunningInstance(ToHwnd(gate.running()));
+            return false;
+        case StartGate::Outcome::Leave:
+            return false;
     }
+    return false;
+}
+
+void CQ5ConfigApp::ShowRunningInstance(HWND running) {
     // This process was started by the user and may bring a window to the
     // front; the running one may not unless it is given that right.
     DWORD runningProcess = 0;
     ::GetWindowThreadProcessId(running, &runningProcess);
     ::AllowSetForegroundWindow(runningProcess);
     ::PostMessageW(running, kShowInstanceMessage, 0, kShowInstanceClick);
-    return true;
 }
 
 void CQ5ConfigApp::RunMainDialog() {

@@ -23,6 +23,9 @@ namespace q5::win {
 // its notification icon's double click.
 inline constexpr UINT kShowInstanceMessage = 0x600;
 inline constexpr LPARAM kShowInstanceClick = WM_LBUTTONDBLCLK;
+// The lock that orders starts in one logon session ("Local\\" is the
+// session's own namespace), held by the running instance for its whole run.
+inline constexpr wchar_t kInstanceLockName[] = L"Local\\KorvoQ5.Instance";
 
 class CQ5ConfigApp : public CWinApp {
 public:
@@ -47,11 +50,15 @@ public:
 private:
     bool FindProgramFolder();
     void LoadLanguage();
-    static bool ShowRunningInstance();
+    // False when another instance runs (it was asked to show itself) or
+    // is starting.
+    bool ClaimInstance();
+    static void ShowRunningInstance(HWND running);
     void RunMainDialog();
 
     std::wstring m_programFolder;
     ULONG_PTR m_gdiplusToken = 0;
+    HANDLE m_instanceLock = nullptr;
     WinPlatform m_platform;
     WinTextFiles m_files;
     LanguageTable m_language{m_files};

@@ -118,10 +118,19 @@ void CQ5ConfigDlg::LoadMenuLibrary() {
 
 void CQ5ConfigDlg::LayOut() {
     m_mouse.SubclassWindow(::GetDlgItem(m_hWnd, Q5_IDC_MOUSE_PICTURE));
+    PlaceMousePicture();
     LoadSkins();
     CentreOnScreen();
     CreateButtons();
     CreatePanel();
+}
+
+void CQ5ConfigDlg::PlaceMousePicture() {
+    // The template places it in dialog units, which move with the font;
+    // the artwork frames it at fixed pixels.
+    const Rect& where = skin::kMainMousePicture;
+    m_mouse.MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top,
+                       FALSE);
 }
 
 void CQ5ConfigDlg::LoadSkins() {

@@ -77,6 +77,7 @@ private:
     void SetIcons();
     void LoadMenuLibrary();
     void LayOut();
+    void PlaceMousePicture();
     void LoadSkins();
     void CentreOnScreen();
     void CreateButtons();

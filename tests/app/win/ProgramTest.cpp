@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// clang-format off
+#include <shellapi.h>
+// clang-format on
 
 #include <array>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "ui/GesturePanelLayout.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
+#include "ui/TrayTip.h"
 #include "ui/win/WinUiTestSupport.h"
 #include "ui/win/WindowCapture.h"
 
@@ -119,6 +123,7 @@ protected:
     }
     void TearDown() override {
         test::EndProcess(first);
+        test::EndProcess(second);
         test::ForgetStoredSettings();
     }
     POINT At(const Rect& r) const {
@@ -161,18 +166,42 @@ protected:
         ::Sleep(300);
     }
 
+    // Whether the notification icon is there: the shell accepts a change
+    // only to an icon it holds.
+    bool IconPresent(UINT id = kTrayIconId) const {
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof data;
+        data.hWnd = window;
+        data.uID = id;
+        return ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+    }
+    static int TitledWindows() {
+        int count = 0;
+        ::EnumWindows(
+            [](HWND hwnd, LPARAM found) {
+                wchar_t title[64]{};
+                ::GetWindowTextW(hwnd, title, 64);
+                if (std::wstring(title) == kTitle) {
+                    ++*reinterpret_cast<int*>(found);
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&count));
+        return count;
+    }
+
+    static constexpr DWORD kWatchHiddenMs = 4000;
     PROCESS_INFORMATION first{};
+    PROCESS_INFORMATION second{};
     HWND window = nullptr;
 };
 
 TEST_F(ProgramTest, SecondStartShowsTheFirstAndEnds) {
     Launch(kProgram);
     EXPECT_FALSE(::IsWindowVisible(window));
-    PROCESS_INFORMATION second = test::StartShipped(kProgram);
+    second = test::StartShipped(kProgram);
     ASSERT_NE(second.hProcess, nullptr);
     EXPECT_EQ(::WaitForSingleObject(second.hProcess, 10000), WAIT_OBJECT_0);
-    ::CloseHandle(second.hThread);
-    ::CloseHandle(second.hProcess);
     EXPECT_TRUE(test::WaitUntil([this] { return ::IsWindowVisible(window) != FALSE; }));
     EXPECT_TRUE(Running());
     // Centred on the screen in the face's size.
@@ -182,6 +211,58 @@ TEST_F(ProgramTest, SecondStartShowsTheFirstAndEnds) {
     EXPECT_EQ(frame.bottom - frame.top, skin::kMainSkinSize.height);
     EXPECT_EQ(frame.left, (::GetSystemMetrics(SM_CXSCREEN) - skin::kMainSkinSize.width) / 2);
     EXPECT_EQ(frame.top, (::GetSystemMetrics(SM_CYSCREEN) - skin::kMainSkinSize.height) / 2);
+    // The mouse picture sits where the artwork frames it, in pixels, not
+    // where dialog units of the template's font would put it.
+    RECT picture{};
+    ::GetWindowRect(::GetDlgItem(window, Q5_IDC_MOUSE_PICTURE), &picture);
+    const Rect& framed = skin::kMainMousePicture;
+    EXPECT_EQ(picture.left - frame.left, framed.left);
+    EXPECT_EQ(picture.top - frame.top, framed.top);
+    EXPECT_EQ(picture.right - frame.left, framed.right);
+    EXPECT_EQ(picture.bottom - frame.top, framed.bottom);
+}
+
+// The program spends its life behind its notification icon: started (as at
+// logon), its window must not show, not even once initialisation is over.
+TEST_F(ProgramTest, StaysHiddenBehindItsIconAfterStart) {
+    Launch(kProgram);
+    ASSERT_TRUE(IconPresent());
+    ASSERT_FALSE(IconPresent(kTrayIconId + 1));  // the probe can tell
+    const DWORD start = ::GetTickCount();
+    bool everShown = false;
+    while (::GetTickCount() - start < kWatchHiddenMs) {
+        everShown = everShown || ::IsWindowVisible(window) != FALSE;
+        test::Settle();
+    }
+    EXPECT_FALSE(everShown);
+    EXPECT_TRUE(IconPresent());
+    EXPECT_TRUE(Running());
+}
+
+// The logon task and a user's double-click: two starts at the same moment
+// leave one program, with one window, shown for the user.
+TEST_F(ProgramTest, TwoStartsAtOnceLeaveOne) {
+    test::ForgetStoredSettings();
+    first = test::StartShipped(kProgram);
+    second = test::StartShipped(kProgram);
+    ASSERT_NE(first.hProcess, nullptr);
+    ASSERT_NE(second.hProcess, nullptr);
+    const HANDLE both[2] = {first.hProcess, second.hProcess};
+    const DWORD ended = ::WaitForMultipleObjects(2, both, FALSE, 30000);
+    ASSERT_TRUE(ended == WAIT_OBJECT_0 || ended == WAIT_OBJECT_0 + 1);
+    if (ended == WAIT_OBJECT_0) {
+        std::swap(first, second);
+    }
+    test::EndProcess(second);
+    ASSERT_TRUE(test::WaitUntil([this] { return (window = ::FindWindowW(nullptr, kTitle)); }));
+    EXPECT_TRUE(test::WaitUntil([this] { return ::IsWindowVisible(window) != FALSE; }));
+    // And it stays one.
+    const DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < 2000) {
+        EXPECT_EQ(TitledWindows(), 1);
+        test::Settle();
+    }
+    EXPECT_TRUE(Running());
 }
 
 TEST_F(ProgramTest, AssignApplyKeysAndCloseFromTheMenu) {
