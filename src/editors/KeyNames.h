@@ -10,14 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/KeyReport.h"
 #include "platform/Input.h"
 
 namespace q5 {
-
-// The program's own key codes for the mouse buttons.
-inline constexpr std::uint8_t kKeyCodeLeftButton = 0xC1;
-inline constexpr std::uint8_t kKeyCodeRightButton = 0xC2;
-inline constexpr std::uint8_t kKeyCodeMiddleButton = 0xC3;
 
 std::u16string KeyName(Input& input, std::uint8_t code);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace q5 {
 
@@ -14,6 +15,24 @@ namespace q5 {
 inline constexpr std::uint32_t kKeyReportMessage = 0x40A;
 // lParam bit of a release.
 inline constexpr std::uint32_t kKeyReportReleased = 0x80;
+
+// The program's own key codes for the mouse buttons. Windows gives the same
+// numbers to keyboard keys of some layouts (VK_ABNT_C1 and VK_ABNT_C2, the
+// "/?" key and the keypad separator of a Brazilian ABNT2 keyboard).
+inline constexpr std::uint8_t kKeyCodeLeftButton = 0xC1;
+inline constexpr std::uint8_t kKeyCodeRightButton = 0xC2;
+inline constexpr std::uint8_t kKeyCodeMiddleButton = 0xC3;
+
+// The key code that reports a keyboard key's virtual-key code, or none for a
+// key whose code is a mouse button's: a keyboard key must never play back as
+// a click.
+inline constexpr std::optional<std::uint8_t> KeyboardKeyCode(std::uint32_t virtualKey) {
+    const auto code = static_cast<std::uint8_t>(virtualKey & 0xFF);
+    if (code >= kKeyCodeLeftButton && code <= kKeyCodeMiddleButton) {
+        return std::nullopt;
+    }
+    return code;
+}
 
 // dwExtraInfo of keyboard and mouse input that the program synthesises; the
 // hook library does not report such input, so an editor never records the

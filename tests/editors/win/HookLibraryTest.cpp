@@ -199,6 +199,21 @@ TEST_F(HookLibraryTest, ReportsMouseButtonsAsTheirKeyCodes) {
               reports);
 }
 
+// A Brazilian ABNT2 keyboard's "/?" key (VK_ABNT_C1) and keypad separator
+// (VK_ABNT_C2) have the mouse buttons' key codes: reported, they would be
+// recorded and played back as clicks. Keys around them still count.
+TEST_F(HookLibraryTest, KeyboardKeysWithAButtonsCodeAreNotReported) {
+    constexpr WORD kAbntC1 = 0xC1;
+    constexpr WORD kAbntC2 = 0xC2;
+    Send({Key('K', 0), Key(kAbntC1, 0), Key(kAbntC1, KEYEVENTF_KEYUP), Key(kAbntC2, 0),
+          Key(kAbntC2, KEYEVENTF_KEYUP), Key(0xC3, 0), Key(0xC3, KEYEVENTF_KEYUP),
+          Key('K', KEYEVENTF_KEYUP)});
+    const auto& reports = receiver.Drain();
+    ASSERT_EQ(2u, reports.size());
+    EXPECT_EQ(WPARAM{'K'}, reports[0].key);
+    EXPECT_EQ(WPARAM{'K'}, reports[1].key);
+}
+
 TEST_F(HookLibraryTest, ButtonsOverTheReceiversWindowsAreNotReported) {
     const Neighbours& around = SharedNeighbours();
     for (HWND over : {receiver.hwnd(), around.child, around.owned}) {

@@ -5,7 +5,11 @@
  *
  * The low-level hooks live on a thread of their own that does nothing but
  * pump messages, so the desktop's input never waits for the editor's window
- * thread: a hook callback posts one message and returns. Input that the
+ * thread: a hook callback posts one message and returns. Points from the
+ * mouse hook are physical pixels, whatever the program's DPI awareness, and
+ * are looked up as such. Keyboard keys whose virtual-key codes are the key
+ * codes of the mouse buttons (0xC1 and 0xC2 on a Brazilian ABNT2 keyboard)
+ * are not reported: played back they would be clicks. Input that the
  * program synthesised itself carries kSynthesisedInputTag and is not
  * reported, and neither are the clicks on the receiver's own windows.
  */
@@ -13,28 +17,23 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 #include "editors/KeyReport.h"
+#include "platform/win/LowLevelHookThread.h"
 
 namespace {
 
-constexpr DWORD kStartTimeoutMs = 5000;
-constexpr DWORD kStopTimeoutMs = 5000;
-constexpr WPARAM kLeftButtonCode = 0xC1;
-constexpr WPARAM kRightButtonCode = 0xC2;
-constexpr WPARAM kMiddleButtonCode = 0xC3;
+constexpr WPARAM kLeftButtonCode = q5::kKeyCodeLeftButton;
+constexpr WPARAM kRightButtonCode = q5::kKeyCodeRightButton;
+constexpr WPARAM kMiddleButtonCode = q5::kKeyCodeMiddleButton;
 
 HMODULE g_module = nullptr;
 // Written by the caller's thread, read by the hook thread.
 std::atomic<HWND> g_receiver{nullptr};
 std::atomic<bool> g_enabled{false};
-// Owned by the caller's thread (installhook, removehook).
-HANDLE g_thread = nullptr;
-DWORD g_threadId = 0;
-HANDLE g_ready = nullptr;
-// Owned by the hook thread; read by DLL_PROCESS_DETACH.
-HHOOK g_keyboardHook = nullptr;
-HHOOK g_mouseHook = nullptr;
+// Started and stopped by the caller's thread (installhook, removehook).
+q5::win::LowLevelHookThread g_hooks;
 
 void Report(WPARAM key, LPARAM flags) {
     HWND receiver = g_receiver;
@@ -46,10 +45,11 @@ void Report(WPARAM key, LPARAM flags) {
 LRESULT CALLBACK KeyboardProc(int code, WPARAM message, LPARAM lParam) {
     if (code == HC_ACTION) {
         const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-        if (event->dwExtraInfo != q5::kSynthesisedInputTag) {
+        const std::optional<std::uint8_t> key = q5::KeyboardKeyCode(event->vkCode);
+        if (key && event->dwExtraInfo != q5::kSynthesisedInputTag) {
             // LLKHF_UP is the release bit 0x80; a held key repeats its
             // press with the same flags.
-            Report(event->vkCode & 0xFF, static_cast<LPARAM>(event->flags));
+            Report(*key, static_cast<LPARAM>(event->flags));
         }
     }
     return ::CallNextHookEx(nullptr, code, message, lParam);
@@ -87,7 +87,7 @@ bool OverReceiver(POINT point) {
         return false;
     }
     const HWND receiverRoot = ::GetAncestor(receiver, GA_ROOT);
-    for (HWND window = ::GetAncestor(::WindowFromPoint(point), GA_ROOT); window;
+    for (HWND window = ::GetAncestor(::WindowFromPhysicalPoint(point), GA_ROOT); window;
          window = ::GetWindow(window, GW_OWNER)) {
         if (window == receiverRoot) {
             return true;
@@ -128,71 +128,13 @@ LRESULT CALLBACK MouseProc(int code, WPARAM message, LPARAM lParam) {
     return ::CallNextHookEx(nullptr, code, message, lParam);
 }
 
-void Unhook() {
-    if (g_keyboardHook) {
-        ::UnhookWindowsHookEx(g_keyboardHook);
-        g_keyboardHook = nullptr;
-    }
-    if (g_mouseHook) {
-        ::UnhookWindowsHookEx(g_mouseHook);
-        g_mouseHook = nullptr;
-    }
-}
-
-// The hook thread keeps the library loaded while it runs (so a FreeLibrary
-// without removehook cannot unload code that a hook still calls) and leaves
-// through FreeLibraryAndExitThread.
-DWORD WINAPI HookThread(void*) {
-    HMODULE self = nullptr;
-    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                         reinterpret_cast<LPCWSTR>(&HookThread), &self);
-    MSG msg;
-    ::PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // the thread's queue
-    g_keyboardHook = ::SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardProc, g_module, 0);
-    g_mouseHook = ::SetWindowsHookExW(WH_MOUSE_LL, &MouseProc, g_module, 0);
-    ::SetEvent(g_ready);
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        ::DispatchMessageW(&msg);
-    }
-    Unhook();
-    ::FreeLibraryAndExitThread(self, 0);
-    return 0;
-}
-
-bool StartHookThread() {
-    g_ready = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!g_ready) {
-        return false;
-    }
-    g_thread = ::CreateThread(nullptr, 0, &HookThread, nullptr, 0, &g_threadId);
-    if (g_thread) {
-        ::WaitForSingleObject(g_ready, kStartTimeoutMs);
-    }
-    ::CloseHandle(g_ready);
-    g_ready = nullptr;
-    return g_thread != nullptr;
-}
-
-void StopHookThread() {
-    if (!g_thread) {
-        return;
-    }
-    ::PostThreadMessageW(g_threadId, WM_QUIT, 0, 0);
-    ::WaitForSingleObject(g_thread, kStopTimeoutMs);
-    ::CloseHandle(g_thread);
-    g_thread = nullptr;
-    g_threadId = 0;
-}
-
 }  // namespace
 
 extern "C" {
 
 void WINAPI installhook(HWND receiver) {
     g_receiver = receiver;
-    if (!g_thread) {
-        StartHookThread();
-    }
+    g_hooks.Start(g_module, {&KeyboardProc, &MouseProc});
 }
 
 void WINAPI SetHookStatus(int enabled) {
@@ -202,7 +144,7 @@ void WINAPI SetHookStatus(int enabled) {
 void WINAPI removehook() {
     g_enabled = false;
     g_receiver = nullptr;
-    StopHookThread();
+    g_hooks.Stop();
 }
 
 }  // extern "C"
@@ -219,7 +161,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
         // not possible here, and it is already gone when the process ends.
         (void)reserved;
         g_receiver = nullptr;
-        Unhook();
+        g_hooks.Unhook();
     }
     return TRUE;
 }
