@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "WinUiTestSupport.h"
@@ -284,6 +285,36 @@ TEST_F(MenuLibraryTest, ClickElsewhereClosesWithoutChoice) {
     ASSERT_EQ(1u, MenuWindows().size());
     Click({500, 400});  // on the owner, away from the menu
     test::Settle();
+    EXPECT_TRUE(MenuWindows().empty());
+    EXPECT_TRUE(g_received.choices.empty());
+}
+
+// The owner's thread performs gestures (a macro pauses 50 ms per key) and
+// may not look at its messages for long. The desktop's clicks must not wait
+// for it, and a click outside the menu meanwhile still closes the menu
+// once the thread looks again.
+TEST_F(MenuLibraryTest, AClickWhileTheOwnerIsBusyNeitherWaitsForItNorIsLost) {
+    OpenAt({100, 80});
+    ASSERT_EQ(1u, MenuWindows().size());
+    MoveTo({500, 400});  // on the owner, away from the menu
+    HANDLE clicked = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread user([clicked] {
+        INPUT click[2]{};
+        click[0].type = click[1].type = INPUT_MOUSE;
+        click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(2, click, sizeof(INPUT));
+        ::SetEvent(clicked);
+    });
+    // Busy, not pumping: the click must get through meanwhile.
+    const DWORD whileBusy = ::WaitForSingleObject(clicked, 5000);
+    user.join();
+    ::CloseHandle(clicked);
+    EXPECT_EQ(WAIT_OBJECT_0, whileBusy);
+    ASSERT_EQ(1u, MenuWindows().size());
+    for (int i = 0; i < 10 && !MenuWindows().empty(); ++i) {
+        test::Settle();
+    }
     EXPECT_TRUE(MenuWindows().empty());
     EXPECT_TRUE(g_received.choices.empty());
 }

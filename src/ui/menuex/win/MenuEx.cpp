@@ -8,10 +8,16 @@
  * the owner's thread hands the navigation keys to the menu. A click outside
  * the menu windows, or the owner's window losing the foreground, closes the
  * menu without a choice; a choice closes it and sends the choice message to
- * the owner.
+ * the owner. Clicks are watched by a low-level mouse hook on a thread of its
+ * own, which only posts the click's physical point to the top menu window:
+ * the owner's thread may be busy for long (performing a gesture) and the
+ * desktop's pointer must never wait for it.
  */
+#include <windowsx.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +26,7 @@
 
 #include "ui/menuex/win/MenuEx.h"
 
+#include "platform/win/LowLevelHookThread.h"
 #include "ui/FunctionMenu.h"
 #include "ui/MenuPlacement.h"
 #include "ui/PopupMenuModel.h"
@@ -33,8 +40,11 @@ using q5::PopupMenuModel;
 
 constexpr UINT_PTR kWatchTimer = 1;
 constexpr UINT kWatchPeriod = 100;
-// Posted to the top menu window by the mouse hook: a click outside the menu.
+// Posted to the top menu window: close the menu once the current input is done.
 constexpr UINT kCloseRequest = WM_APP + 1;
+// Posted to the top menu window by the mouse hook: a button went down at the
+// physical screen point in lParam.
+constexpr UINT kClickSeen = WM_APP + 2;
 constexpr int kArrowRoom = 24;  // right part of an image kept 1:1 (the arrow)
 constexpr int kTextGap = 8;     // space after the text before the arrow room
 constexpr int kDefaultTextIndent = 26;
@@ -44,6 +54,10 @@ constexpr COLORREF kHotTextColour = RGB(255, 255, 255);
 constexpr COLORREF kPlainFill = RGB(247, 248, 249);
 
 HINSTANCE g_instance = nullptr;
+// The mouse hook's thread, running while a menu is open, and the window it
+// reports clicks to (read by the hook thread).
+q5::win::LowLevelHookThread g_clickHook;
+std::atomic<HWND> g_clickReceiver{nullptr};
 
 enum ImageSlot { kNormal = 0, kOver = 1, kDown = 2, kHeadingOffset = 4 };
 
@@ -102,7 +116,6 @@ private:
     std::vector<q5::Rect> m_rects;
     std::optional<std::pair<std::size_t, int>> m_pressed;
     HHOOK m_keyboardHook = nullptr;
-    HHOOK m_mouseHook = nullptr;
 };
 
 std::unique_ptr<Menu> g_menu;
@@ -176,17 +189,26 @@ bool IsButtonDown(WPARAM message) {
            message == WM_XBUTTONDOWN;
 }
 
-// Every click on the desktop: one outside the menu windows closes the menu
-// (asked by a posted message; the click itself goes on to its window).
+// Every click on the desktop, on the hook's own thread: its point goes to
+// the menu's window thread, which closes the menu when the click is outside.
 LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && g_menu && IsButtonDown(wParam)) {
+    const HWND receiver = g_clickReceiver;
+    if (code == HC_ACTION && receiver && IsButtonDown(wParam)) {
         const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
-        const HWND target = ::WindowFromPoint(info->pt);
-        if (!g_menu->IsMenuWindow(target)) {
-            g_menu->RequestClose();
-        }
+        ::PostMessageW(receiver, kClickSeen, 0, MAKELPARAM(info->pt.x, info->pt.y));
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A low-level hook's point is in physical pixels whatever this process's
+// DPI awareness, and is looked up as such: at a display scale above 100 %
+// an unaware program's WindowFromPoint would read it as a logical point
+// and miss the menu.
+void OnClickSeen(LPARAM lParam) {
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (g_menu && !g_menu->IsMenuWindow(::WindowFromPhysicalPoint(point))) {
+        g_menu->RequestClose();
+    }
 }
 
 std::size_t LevelOf(HWND hwnd) {
@@ -232,6 +254,9 @@ LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
             if (wParam == kWatchTimer && g_menu) {
                 g_menu->Watch();
             }
+            return 0;
+        case kClickSeen:
+            OnClickSeen(lParam);
             return 0;
         case kCloseRequest:
             CloseMenu();
@@ -296,11 +321,10 @@ Menu::Menu(HWND owner, int textIndent, COLORREF frame, COLORREF highlight,
 }
 
 Menu::~Menu() {
+    g_clickReceiver = nullptr;
+    g_clickHook.Stop();
     if (m_keyboardHook) {
         ::UnhookWindowsHookEx(m_keyboardHook);
-    }
-    if (m_mouseHook) {
-        ::UnhookWindowsHookEx(m_mouseHook);
     }
     DestroyFrom(0);
     for (Bitmap& image : m_images) {
@@ -342,9 +366,13 @@ bool Menu::Open(POINT anchor) {
     ::GetCursorPos(&m_pointer);
     const DWORD thread = ::GetCurrentThreadId();
     m_keyboardHook = ::SetWindowsHookExW(WH_KEYBOARD, &KeyboardHook, nullptr, thread);
-    m_mouseHook = ::SetWindowsHookExW(WH_MOUSE_LL, &MouseHook, g_instance, 0);
     Sync();
-    return !m_windows.empty();
+    if (m_windows.empty()) {
+        return false;
+    }
+    g_clickReceiver = m_windows.front();
+    g_clickHook.Start(g_instance, {nullptr, &MouseHook});
+    return true;
 }
 
 bool Menu::IsMenuWindow(HWND hwnd) const {
