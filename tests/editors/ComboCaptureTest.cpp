@@ -208,16 +208,5 @@ TEST(ComboDialogLook, SwallowsEnterEscapeSpaceAndAltF4) {
     EXPECT_FALSE(combo::IsSwallowedKeyMessage(0x102, 0x0D, 0));  // WM_CHAR
 }
 
-TEST(ComboDialogLook, CentresOverTheParentRoundingTowardZero) {
-    // Parent 100 wide, dialog 304: left = 10 - (304 - 100) / 2.
-    EXPECT_EQ((Point{10 - 102, 20 - 77}), combo::CentredOver({10, 20, 110, 20}, 304, 154));
-    // Odd differences: -(303 - 100) / 2 truncates to -101, and 154 - 1 = 153 to 76.
-    EXPECT_EQ((Point{-91, -56}), combo::CentredOver({10, 20, 110, 21}, 303, 154));
-    // A wider parent: (304 - 1024) / 2 = -360, the dialog moves right.
-    EXPECT_EQ((Point{360, 307}), combo::CentredOver({0, 0, 1024, 768}, 304, 154));
-    // Toward zero, not down: (304 - 1023) / 2 is -359, not -360.
-    EXPECT_EQ((Point{359, 307}), combo::CentredOver({0, 0, 1023, 768}, 304, 154));
-}
-
 }  // namespace
 }  // namespace q5

@@ -7,6 +7,7 @@
 #include "editors/KeyReport.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
+#include "ui/win/DialogOrigin.h"
 #include "ui/win/SkinFont.h"
 
 namespace q5::win {
@@ -38,13 +39,7 @@ BOOL CComBoDlg::OnInitDialog() {
 
 void CComBoDlg::PlaceWindow() {
     const SIZE face = m_faces.Size({skin::kComboFaceSize.width, skin::kComboFaceSize.height});
-    Rect over{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    if (HWND parent = ::GetWindow(m_hWnd, GW_OWNER)) {
-        RECT r{};
-        ::GetWindowRect(parent, &r);
-        over = {r.left, r.top, r.right, r.bottom};
-    }
-    const Point origin = combo::CentredOver(over, face.cx, face.cy);
+    const Point origin = DialogOriginOver(::GetWindow(m_hWnd, GW_OWNER), face.cx, face.cy);
     MoveWindow(origin.x, origin.y, face.cx, face.cy);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
+#include "ui/win/DialogOrigin.h"
 #include "ui/win/SkinFont.h"
 #include "ui/win/WideText.h"
 
@@ -85,16 +86,10 @@ int CDlgMacro::ChosenMacro() const {
 
 void CDlgMacro::PlaceWindow() {
     const SIZE size = m_faces.Size({skin::kMacroFaceSize.width, skin::kMacroFaceSize.height});
-    const int width = size.cx;
-    const int height = size.cy;
     // Over the window that owns the editor (the given parent, or else the
     // application's main window), or over the screen when there is none.
-    RECT over{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    if (HWND owner = GetOwnerOrParent()) {
-        ::GetWindowRect(owner, &over);
-    }
-    MoveWindow(over.left + (over.right - over.left - width) / 2,
-               over.top + (over.bottom - over.top - height) / 2, width, height);
+    const Point origin = DialogOriginOver(GetOwnerOrParent(), size.cx, size.cy);
+    MoveWindow(origin.x, origin.y, size.cx, size.cy);
 }
 
 void CDlgMacro::CreateButtons() {

@@ -1,7 +1,9 @@
 #include "ui/win/CInfoDlg.h"
 
+#include "ui/DialogPlacement.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
+#include "ui/win/DialogOrigin.h"
 #include "ui/win/SkinFont.h"
 
 namespace q5::win {
@@ -50,8 +52,14 @@ BOOL CInfoDlg::OnInitDialog() {
     const SIZE face = m_faces.Size({skin::kInfoFaceSize.width, skin::kInfoFaceSize.height});
     const int width = face.cx;
     const int height = face.cy;
-    MoveWindow((::GetSystemMetrics(SM_CXFULLSCREEN) - width) / 2,
-               (::GetSystemMetrics(SM_CYFULLSCREEN) - height) / 2, width, height);
+    // Centred on the monitor of the window it speaks for: on the primary
+    // one in its full-screen area, on any other in its work area.
+    const MonitorWorkArea monitor = MonitorWorkAreaOf(GetOwnerOrParent());
+    const Rect area = monitor.primary ? Rect{0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN),
+                                             ::GetSystemMetrics(SM_CYFULLSCREEN)}
+                                      : monitor.work;
+    const Point origin = CentredOver(area, width, height);
+    MoveWindow(origin.x, origin.y, width, height);
     CreateButtons();
     return TRUE;
 }

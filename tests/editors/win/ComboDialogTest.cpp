@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editors/ComboDialogLook.h"
+#include "ui/DialogPlacement.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/WinUiTestSupport.h"
@@ -234,9 +235,22 @@ TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
                   return true;
               }},
               kBinDir, &parent);
-    const Point expected = combo::CentredOver({40, 30, 541, 330}, 304, 154);
+    const Point expected = CentredOver({40, 30, 541, 330}, 304, 154);
     EXPECT_EQ(expected.x, over.left);
     EXPECT_EQ(expected.y, over.top);
+
+    // Over a window in the screen's corner it stays whole on the screen
+    // instead of reaching past its edges.
+    parent.MoveWindow(0, 0, 100, 50);
+    RunDialog({[&](CComBoDlg& d) {
+                  over = d.GetWindowRect();
+                  d.EndDialog(IDCANCEL);
+                  return true;
+              }},
+              kBinDir, &parent);
+    EXPECT_EQ(0, over.left);
+    EXPECT_EQ(0, over.top);
+    EXPECT_EQ(skin::kComboFaceSize.width, over.right - over.left);
 }
 
 TEST(ComboDialog, DraggedByItsFace) {

@@ -1,0 +1,27 @@
+/*
+ * Where the program's dialogs open on the real desktop: over the window that
+ * owns them and whole on that window's monitor (DialogPlacement decides;
+ * this asks Windows for the rectangles).
+ */
+#pragma once
+
+#include <windows.h>
+
+#include "platform/PlatformTypes.h"
+
+namespace q5::win {
+
+// The work area of the monitor that holds most of `window`, the primary
+// monitor's when `window` is null; and whether that monitor is the primary.
+struct MonitorWorkArea {
+    Rect work;
+    bool primary = true;
+};
+MonitorWorkArea MonitorWorkAreaOf(HWND window);
+
+// The top-left corner of a dialog of `width` by `height`: centred over
+// `owner` (over the screen when there is none), then moved onto the work
+// area of the owner's monitor where it would reach past it.
+Point DialogOriginOver(HWND owner, int width, int height);
+
+}  // namespace q5::win
