@@ -66,15 +66,13 @@ void CQ5ConfigApp::LoadLanguage() {
 
 bool CQ5ConfigApp::ClaimInstance() {
     // Created owned: a start that finds the lock held waits on it, and gets
-    // it when this process ends, however it ends.
+    // it when this process ends, however it ends. A lock that cannot be had
+    // at all (a name taken by an object this process may not open) leaves
+    // the title test alone to decide, as without a lock.
     m_instanceLock = ::CreateMutexW(nullptr, TRUE, kInstanceLockName);
-    const bool holdsLock = m_instanceLock && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    const bool holdsLock = !m_instanceLock || ::GetLastError() != ERROR_ALREADY_EXISTS;
     WinClock clock;
     StartGate gate({[this](std::uint32_t milliseconds) {
-                        if (!m_instanceLock) {
-                            ::Sleep(milliseconds);
-                            return false;
-                        }
                         const DWORD waited = ::WaitForSingleObject(m_instanceLock, milliseconds);
                         return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
                     },
