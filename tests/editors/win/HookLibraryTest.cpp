@@ -256,7 +256,7 @@ TEST_F(HookLibraryTest, IgnoresTheProgramsOwnTaggedInput) {
 // real input functions is not reported; a key of the user's right after is.
 TEST_F(HookLibraryTest, IgnoresWhatTheProgramSynthesises) {
     WinPlatform os;
-    test::FakeCollaborators with;
+    q5::test::FakeCollaborators with;
     KeyCodePlayer keys(os.platform());
     ActionExecutor executor(os.platform(), with.collaborators());
     executor.ExecuteAction(ActionRecord::WithCode(ActionCode::Copy));
