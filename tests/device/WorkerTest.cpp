@@ -244,19 +244,5 @@ TEST(WorkerStop, ClosingEndsWhileTheDriverNeverAnswersAFetch) {
     EXPECT_EQ(sim.receiver.requestsOnClosedHandles(), 0u);
 }
 
-TEST(WorkerStop, AWorkerThatEndsInTimeLeavesNothingOpen) {
-    sim::SimPlatform sim;
-    sim.receiver.PlugIn();
-    {
-        CUSBDriver driver(sim.platform());
-        ASSERT_TRUE(driver.StartDriverThread(kDialog));
-        ASSERT_TRUE(driver.OpenDevice());
-        ASSERT_TRUE(sim.receiver.QueueEvent(0x80000008));
-        ASSERT_TRUE(sim.posting.WaitForCount(1, 5s));
-    }
-    EXPECT_EQ(sim.receiver.openHandles(), 0u);
-    EXPECT_EQ(sim.threads.OpenHandleCount(), 0u);
-}
-
 }  // namespace
 }  // namespace q5

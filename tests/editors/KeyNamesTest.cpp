@@ -73,30 +73,29 @@ std::u16string LayoutCharacter(Input& input, std::uint8_t code) {
     return std::u16string(1, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c);
 }
 
-TEST_F(KeyNamesTest, FixedNames) {
-    Input& input = desktop.input;
+using KeyNamer = std::u16string (*)(Input&, std::uint8_t);
+
+// Every code named by `name`: its fixed name where the table has one and
+// `hasEntry` keeps it, else the layout's character.
+void ExpectEveryCode(Input& input, KeyNamer name, bool (*hasEntry)(int code)) {
     const auto names = FixedNameTable();
     ASSERT_EQ(names.size(), 70u);
     for (int code = 0; code <= 0xFF; ++code) {
         const auto key = static_cast<std::uint8_t>(code);
         const auto fixed = names.find(key);
         const std::u16string expected =
-            fixed != names.end() ? fixed->second : LayoutCharacter(input, key);
-        EXPECT_EQ(KeyName(input, key), expected) << "code " << code;
+            fixed != names.end() && hasEntry(code) ? fixed->second : LayoutCharacter(input, key);
+        EXPECT_EQ(name(input, key), expected) << "code " << code;
     }
 }
 
+TEST_F(KeyNamesTest, FixedNames) {
+    ExpectEveryCode(desktop.input, &KeyName, [](int) { return true; });
+}
+
 TEST_F(KeyNamesTest, DialogNamesAreTheFixedNamesExceptLowCodesAndMouseButtons) {
-    Input& input = desktop.input;
-    const auto names = FixedNameTable();
-    for (int code = 0; code <= 0xFF; ++code) {
-        const auto key = static_cast<std::uint8_t>(code);
-        const auto fixed = names.find(key);
-        const bool noEntry = code <= 0x07 || (code >= 0xC1 && code <= 0xC3);
-        const std::u16string expected =
-            fixed != names.end() && !noEntry ? fixed->second : LayoutCharacter(input, key);
-        EXPECT_EQ(ComboKeyName(input, key), expected) << "code " << code;
-    }
+    ExpectEveryCode(desktop.input, &ComboKeyName,
+                    [](int code) { return code > 0x07 && (code < 0xC1 || code > 0xC3); });
 }
 
 TEST_F(KeyNamesTest, OtherKeysAreNamedByTheLayout) {
