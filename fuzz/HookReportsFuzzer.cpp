@@ -348,7 +348,8 @@ private:
         Require(step.keyUp == ((report.flags & q5::kKeyReportReleased) != 0 ? 1 : 0));
         const std::size_t added = editor_.events().size() - eventsBefore;
         Require(added == 1 || (added == 2 && editor_.delayOption() && steps >= 2 &&
-                               after->steps[steps - 2].delayAfter() > 0));
+                               after->steps[steps - 2].delayAfter() > 0 &&
+                               after->steps[steps - 2].delayAfter() <= q5::MacroStep::kMaxPauseMs));
     }
 
     void CheckEditor() const {

@@ -13,11 +13,11 @@ constexpr OsRelease kVista = 5;
 }  // namespace
 
 void PressKey(Input& input, std::uint8_t vk) {
-    input.KeybdEvent(vk, 0, kPressFlags, 0);
+    input.KeybdEvent(vk, 0, kPressFlags, kSynthesisedInputTag);
 }
 
 void ReleaseKey(Input& input, std::uint8_t vk) {
-    input.KeybdEvent(vk, 0, kReleaseFlags, 0);
+    input.KeybdEvent(vk, 0, kReleaseFlags, kSynthesisedInputTag);
 }
 
 void TapKey(Input& input, std::uint8_t vk) {
@@ -39,15 +39,15 @@ void PressChord(Input& input, std::initializer_list<std::uint8_t> keys) {
 }
 
 void SendMouse(Input& input, std::uint32_t flags, std::int32_t data) {
-    input.MouseEvent(flags, 0, 0, data, static_cast<std::uintptr_t>(input.GetMessageExtraInfo()));
+    input.MouseEvent(flags, 0, 0, data, kSynthesisedInputTag);
 }
 
 void PlayWindowSwitcher(Platform& platform, OsRelease release) {
     Input& input = platform.input;
     PressKey(input, vk::kLMenu);
-    input.KeybdEvent(vk::kTab, 0, 0, 0);
+    input.KeybdEvent(vk::kTab, 0, 0, kSynthesisedInputTag);
     platform.clock.Sleep(kSwitcherHoldMs);
-    input.KeybdEvent(vk::kTab, 0, kKeyEventKeyUp, 0);
+    input.KeybdEvent(vk::kTab, 0, kKeyEventKeyUp, kSynthesisedInputTag);
     ReleaseKey(input, vk::kLMenu);
     if (release >= kVista) {
         platform.clock.Sleep(kSwitcherHoldMs);

@@ -1,7 +1,8 @@
 /*
  * The fixed input sequences of the executor. Keys go through keybd_event with
  * scan code 0 and the extended-key flag, with no pause between events; mouse
- * buttons and the wheel act at the cursor through mouse_event.
+ * buttons and the wheel act at the cursor through mouse_event. Every event
+ * carries kSynthesisedInputTag.
  */
 #pragma once
 
@@ -23,8 +24,7 @@ void TapKey(Input& input, std::uint8_t vk);
 void PressChord(Input& input, std::span<const std::uint8_t> keys);
 void PressChord(Input& input, std::initializer_list<std::uint8_t> keys);
 
-// One mouse event at the cursor position (extra information from
-// GetMessageExtraInfo).
+// One mouse event at the cursor position.
 void SendMouse(Input& input, std::uint32_t flags, std::int32_t data = 0);
 
 // The Alt+Tab window switcher: Tab without the extended flag, 100 ms held,

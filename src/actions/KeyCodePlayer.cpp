@@ -52,15 +52,15 @@ std::uint8_t FoldSidedModifier(std::uint8_t code) {
 
 void KeyCodePlayer::SendKey(std::uint8_t vk, bool release) {
     const auto scan = static_cast<std::uint8_t>(input_.MapVirtualKeyW(vk, kMapVkToVsc));
-    input_.KeybdEvent(vk, scan, release ? kKeyEventKeyUp : 0, 0);
+    input_.KeybdEvent(vk, scan, release ? kKeyEventKeyUp : 0, kSynthesisedInputTag);
     clock_.Sleep(kKeyEventPauseMs);
 }
 
 void KeyCodePlayer::PressOrReleaseKeyCode(std::uint8_t code, bool release) {
     for (const auto& button : kMouseButtons) {
         if (button.code == code) {
-            const auto extra = static_cast<std::uintptr_t>(input_.GetMessageExtraInfo());
-            input_.MouseEvent(release ? button.release : button.press, 0, 0, 0, extra);
+            input_.MouseEvent(release ? button.release : button.press, 0, 0, 0,
+                              kSynthesisedInputTag);
             return;
         }
     }

@@ -1,8 +1,9 @@
 /*
  * Playback of recorded keys: one key or mouse button at a time with real scan
  * codes, never the extended-key flag, and 50 ms after every keyboard event
- * so that slow applications see each step. Plays the combinations of
- * gesture slots and, step by step, the events of macros.
+ * so that slow applications see each step; every event carries
+ * kSynthesisedInputTag. Plays the combinations of gesture slots and, step by
+ * step, the events of macros.
  */
 #pragma once
 

@@ -33,8 +33,8 @@ bool MacroPlayback::PlayOnce(const tagMACROINFO& macro) {
         const bool release = step.keyUp != 0;
         keys_.PressOrReleaseKeyCode(step.vk, release);
         NoteHeld(step.vk, release);
-        if (step.delayAfter() > 0) {
-            platform_.clock.Sleep(static_cast<std::uint32_t>(step.delayAfter()));
+        if (const std::uint32_t pause = step.playPause(); pause > 0) {
+            platform_.clock.Sleep(pause);
         }
     }
     return true;

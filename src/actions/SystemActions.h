@@ -17,7 +17,8 @@ public:
     virtual bool HasRememberedWindow() const = 0;
     virtual void MinimiseForegroundWindow() = 0;
     virtual void RestoreRememberedWindow() = 0;
-    // Opens a path, an application name or a web address.
+    // Opens a path, an application name or a web address at the user's
+    // normal level, not the program's.
     virtual void OpenWithShell(std::u16string_view target) = 0;
 };
 

@@ -44,7 +44,15 @@ void SystemFunctions::SendSystemCommand(WindowHandle window, std::uint32_t requi
                                            kSendTimeoutMs, result);
 }
 
+// The program runs elevated, and whatever it started itself would too: a
+// web page in an elevated browser, a document in an elevated editor. The
+// desktop's shell starts it at the user's normal level. Only where no shell
+// shows a desktop (a kiosk or replacement shell, or Explorer restarting)
+// does the program start it itself, as then nothing else can.
 void SystemFunctions::OpenWithShell(std::u16string_view target) {
+    if (platform_.shell.ShellExecuteFromDesktop(u"open", target, kSwShowNormal)) {
+        return;
+    }
     platform_.shell.ShellExecuteW({}, u"open", target, {}, {}, kSwShowNormal);
 }
 

@@ -1,7 +1,7 @@
 /*
  * The system, window and application actions: locking the workstation,
  * minimising the foreground window and restoring it later, and opening a
- * target through the shell.
+ * target through the desktop's shell, at the user's level.
  *
  * Minimise and restore form a pair through the remembered window: a
  * minimise remembers the foreground window (even when it cannot be

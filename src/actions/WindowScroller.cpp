@@ -102,8 +102,8 @@ void WindowScroller::ScrollByArrowClick(const Scroll& scroll, Point cursor) {
         kMouseAbsolute | (swapped ? kMouseEventRightDown : kMouseEventLeftDown);
     const std::uint32_t up = kMouseAbsolute | (swapped ? kMouseEventRightUp : kMouseEventLeftUp);
     for (int i = 0; i < scroll.lines; ++i) {
-        platform_.input.MouseEvent(down, arrow.x, arrow.y, 0, 0);
-        platform_.input.MouseEvent(up, arrow.x, arrow.y, 0, 0);
+        platform_.input.MouseEvent(down, arrow.x, arrow.y, 0, kSynthesisedInputTag);
+        platform_.input.MouseEvent(up, arrow.x, arrow.y, 0, kSynthesisedInputTag);
     }
     platform_.windows.SetCursorPos(cursor.x, cursor.y);
 }

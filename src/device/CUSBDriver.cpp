@@ -15,13 +15,12 @@ constexpr std::int32_t kHiddenWindowSize = 1;
 }  // namespace
 
 CUSBDriver::~CUSBDriver() {
-    StopDriverThread();
-    {
-        std::lock_guard closing(fetchMutex_);
+    if (StopDriverThread()) {
+        std::lock_guard closing(link_->fetchMutex);
         CloseDeviceLocked();
-    }
-    if (semaphore_) {
-        platform_.threads.CloseHandle(semaphore_);
+        if (link_->semaphore) {
+            platform_.threads.CloseHandle(link_->semaphore);
+        }
     }
     if (hiddenWindow_) {
         platform_.windowCreation.DestroyWindow(hiddenWindow_);
@@ -32,18 +31,20 @@ bool CUSBDriver::StartDriverThread(WindowHandle window) {
     if (thread_) {
         return true;
     }
-    target_ = window;
-    semaphore_ = platform_.threads.CreateSemaphoreW(0, kDriverSemaphoreMaximum);
-    if (!semaphore_) {
+    WorkerLink& link = *link_;
+    link.target = window;
+    link.semaphore = platform_.threads.CreateSemaphoreW(0, kDriverSemaphoreMaximum);
+    if (!link.semaphore) {
         return false;
     }
-    thread_ = platform_.threads.CreateThread(kDriverThreadStackSize, [this] { RunWorker(); });
+    thread_ = platform_.threads.CreateThread(kDriverThreadStackSize,
+                                             [shared = link_] { RunWorker(*shared); });
     if (!thread_) {
         // No worker waits on the semaphore: keep none, so no device is
         // opened with it and a later start begins afresh.
-        platform_.threads.CloseHandle(semaphore_);
-        semaphore_ = {};
-        target_ = {};
+        platform_.threads.CloseHandle(link.semaphore);
+        link.semaphore = {};
+        link.target = {};
         return false;
     }
     platform_.windowCreation.RegisterClassW(kDriverWindowClass);
@@ -58,9 +59,9 @@ bool CUSBDriver::OpenDevice() {
     // being closed, and a release the driver gives for an event queued while
     // the new handle is being registered is fetched through that handle once
     // it is published, instead of being consumed while there is none.
-    std::lock_guard replacing(fetchMutex_);
+    std::lock_guard replacing(link_->fetchMutex);
     CloseDeviceLocked();
-    if (!semaphore_) {
+    if (!link_->semaphore) {
         return false;
     }
     const KernelHandle device = platform_.deviceIo.CreateFileW(
@@ -70,12 +71,12 @@ bool CUSBDriver::OpenDevice() {
     }
     // Handle values fit in 32 bits on every Windows, which is what the
     // driver's field holds.
-    const auto semaphoreValue = static_cast<std::uint32_t>(semaphore_.value);
+    const auto semaphoreValue = static_cast<std::uint32_t>(link_->semaphore.value);
     if (!SendCommand(device, DriverCommand::Register(semaphoreValue))) {
         platform_.deviceIo.CloseHandle(device);
         return false;
     }
-    device_.store(device.value, std::memory_order_release);
+    link_->device.store(device.value, std::memory_order_release);
     return true;
 }
 
@@ -105,7 +106,7 @@ bool CUSBDriver::IsDeviceOpen() const {
 }
 
 KernelHandle CUSBDriver::CurrentDevice() const {
-    return KernelHandle{device_.load(std::memory_order_acquire)};
+    return KernelHandle{link_->device.load(std::memory_order_acquire)};
 }
 
 bool CUSBDriver::SendCommand(KernelHandle device, const DriverCommand& command) {
@@ -114,48 +115,55 @@ bool CUSBDriver::SendCommand(KernelHandle device, const DriverCommand& command) 
 }
 
 void CUSBDriver::CloseDeviceLocked() {
-    const KernelHandle old{device_.exchange(0, std::memory_order_acq_rel)};
+    const KernelHandle old{link_->device.exchange(0, std::memory_order_acq_rel)};
     if (old) {
         platform_.deviceIo.CloseHandle(old);
     }
 }
 
-void CUSBDriver::RunWorker() {
+void CUSBDriver::RunWorker(WorkerLink& link) {
     DeviceEvent event = DeviceEvent::ForFetch();
     for (;;) {
-        if (platform_.threads.WaitForSingleObject(semaphore_, kInfinite) != kWaitObject0 ||
-            stopping_.load(std::memory_order_acquire)) {
+        if (link.platform.threads.WaitForSingleObject(link.semaphore, kInfinite) != kWaitObject0 ||
+            link.stopping.load(std::memory_order_acquire)) {
             return;
         }
         std::optional<std::uint32_t> code;
         {
-            std::lock_guard fetching(fetchMutex_);
-            const KernelHandle device = CurrentDevice();
+            std::lock_guard fetching(link.fetchMutex);
+            const KernelHandle device{link.device.load(std::memory_order_acquire)};
             // A fetch that succeeds without writing the buffer must give no
             // event, not the previous one again.
             event.setEventCode(0);
-            if (device && platform_.deviceIo.DeviceIoControl(
+            if (device && link.platform.deviceIo.DeviceIoControl(
                               device, kIoctlFetchEvent, event.bytes(), event.bytes(), nullptr)) {
                 code = event.eventCode();
             }
         }
-        if (code && target_) {
-            platform_.posting.PostMessageW(target_, kDriverEventMessage, *code, 0);
+        // A fetch that ends after closing gave up on the worker posts
+        // nothing: the window may be gone.
+        if (link.stopping.load(std::memory_order_acquire)) {
+            return;
+        }
+        if (code && link.target) {
+            link.platform.posting.PostMessageW(link.target, kDriverEventMessage, *code, 0);
         }
     }
 }
 
-void CUSBDriver::StopDriverThread() {
+bool CUSBDriver::StopDriverThread() {
     if (!thread_) {
-        return;
+        return true;
     }
-    stopping_.store(true, std::memory_order_release);
+    link_->stopping.store(true, std::memory_order_release);
     // At the maximum count the release fails, but then the worker wakes
     // anyway.
-    platform_.threads.ReleaseSemaphore(semaphore_, 1);
-    platform_.threads.WaitForSingleObject(thread_, kInfinite);
+    platform_.threads.ReleaseSemaphore(link_->semaphore, 1);
+    const bool ended =
+        platform_.threads.WaitForSingleObject(thread_, kDriverWorkerStopTimeoutMs) == kWaitObject0;
     platform_.threads.CloseHandle(thread_);
     thread_ = {};
+    return ended;
 }
 
 }  // namespace q5

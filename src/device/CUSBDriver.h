@@ -12,11 +12,17 @@
  * has accepted the registration. The worker holds a lock for each fetch and
  * the window thread holds it while it replaces the handle, so no fetch ever
  * uses a handle that is being closed or not yet registered.
+ *
+ * Closing waits a bounded time for the worker to end. A worker held in a
+ * fetch that the driver never answers is left behind with what it uses
+ * (the shared link, the device and the semaphore), which end with the
+ * process, so the program can always end.
  */
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "device/DriverCommand.h"
@@ -27,6 +33,10 @@ namespace q5 {
 
 inline constexpr std::int32_t kDriverSemaphoreMaximum = 8000;
 inline constexpr std::size_t kDriverThreadStackSize = 4096;
+// How long closing waits for the worker to end. A fetch that the driver
+// answers takes microseconds; a worker still busy after this is held by
+// the driver and is left behind.
+inline constexpr std::uint32_t kDriverWorkerStopTimeoutMs = 1000;
 inline constexpr std::u16string_view kDriverWindowName = u"Korvotouchdriver";
 inline constexpr std::u16string_view kDriverWindowClass = u"KorvoUsbDriver";
 
@@ -35,8 +45,9 @@ public:
     explicit CUSBDriver(const Platform& platform) : platform_(platform) {}
     CUSBDriver(const CUSBDriver&) = delete;
     CUSBDriver& operator=(const CUSBDriver&) = delete;
-    // Stops the worker, closes the device, the semaphore and the thread, and
-    // destroys the hidden window.
+    // Stops the worker (waiting at most kDriverWorkerStopTimeoutMs), closes
+    // the device and the semaphore unless a worker held in a fetch still
+    // uses them, closes the thread and destroys the hidden window.
     ~CUSBDriver();
 
     // Once, before the first OpenDevice: the target window, the semaphore
@@ -61,27 +72,36 @@ public:
     bool IsDeviceOpen() const;
     const KeyList& keyList() const { return keyList_; }
     WindowHandle hiddenWindow() const { return hiddenWindow_; }
-    KernelHandle semaphore() const { return semaphore_; }
+    KernelHandle semaphore() const { return link_->semaphore; }
 
 private:
-    void RunWorker();
+    // What the worker uses, shared between the channel and the worker so
+    // that a worker left behind at closing never touches freed memory.
+    struct WorkerLink {
+        explicit WorkerLink(const Platform& os) : platform(os) {}
+        Platform platform;
+        KernelHandle semaphore;  // set before the worker starts
+        WindowHandle target;     // set before the worker starts
+        std::atomic<std::uintptr_t> device{0};
+        std::atomic<bool> stopping{false};
+        // Held by the worker for each fetch and by the window thread while
+        // it replaces the device handle.
+        std::mutex fetchMutex;
+    };
+
+    static void RunWorker(WorkerLink& link);
     bool SendCommand(KernelHandle device, const DriverCommand& command);
     KernelHandle CurrentDevice() const;
-    // Withdraws and closes the device handle; the caller holds fetchMutex_.
+    // Withdraws and closes the device handle; the caller holds fetchMutex.
     void CloseDeviceLocked();
-    void StopDriverThread();
+    // Whether the worker has ended (or never ran).
+    bool StopDriverThread();
 
     Platform platform_;
     KeyList keyList_;
-    KernelHandle semaphore_;
+    std::shared_ptr<WorkerLink> link_ = std::make_shared<WorkerLink>(platform_);
     KernelHandle thread_;
-    WindowHandle target_;
     WindowHandle hiddenWindow_;
-    std::atomic<std::uintptr_t> device_{0};
-    std::atomic<bool> stopping_{false};
-    // Held by the worker for each fetch and by the window thread while it
-    // replaces the device handle.
-    std::mutex fetchMutex_;
 };
 
 }  // namespace q5

@@ -1,12 +1,15 @@
 /*
  * The reports of the keyboard hook library (KBGetKey.dll) to the editor
- * window that installed it, and the tag by which the library recognises
- * input that this program synthesises itself.
+ * window that installed it. The library skips input that carries
+ * kSynthesisedInputTag (platform/Input.h), which everything this program
+ * synthesises carries.
  */
 #pragma once
 
 #include <cstdint>
 #include <optional>
+
+#include "platform/Input.h"
 
 namespace q5 {
 
@@ -33,10 +36,5 @@ inline constexpr std::optional<std::uint8_t> KeyboardKeyCode(std::uint32_t virtu
     }
     return code;
 }
-
-// dwExtraInfo of keyboard and mouse input that the program synthesises; the
-// hook library does not report such input, so an editor never records the
-// program's own output.
-inline constexpr std::uintptr_t kSynthesisedInputTag = 0x5135'4B42;  // "Q5KB"
 
 }  // namespace q5

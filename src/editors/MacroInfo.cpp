@@ -25,6 +25,10 @@ void MacroStep::setDelayAfter(std::int32_t milliseconds) {
     StoreI32(delayAfterBytes, milliseconds);
 }
 
+std::uint32_t MacroStep::playPause() const {
+    return static_cast<std::uint32_t>(std::clamp(delayAfter(), 0, kMaxPauseMs));
+}
+
 std::int32_t tagMACROINFO::delayFlag() const {
     return LoadI32(delayFlagBytes);
 }

@@ -23,6 +23,11 @@
 namespace q5 {
 
 struct MacroStep {
+    // The longest pause after a step: playback waits at most this long, and
+    // recording never stores more. A stored pause of up to 24.8 days (from a
+    // damaged or imported table) would block the window thread for that long.
+    static constexpr std::int32_t kMaxPauseMs = 60000;
+
     std::uint8_t vk = 0;
     std::uint8_t keyUp = 0;
     std::array<std::uint8_t, 2> padding{};
@@ -30,6 +35,9 @@ struct MacroStep {
 
     std::int32_t delayAfter() const;
     void setDelayAfter(std::int32_t milliseconds);
+    // The pause playback waits after the step: the stored one, at most
+    // kMaxPauseMs; none when it is 0 or less.
+    std::uint32_t playPause() const;
 
     bool operator==(const MacroStep&) const = default;
 };

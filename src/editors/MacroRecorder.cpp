@@ -1,5 +1,7 @@
 #include "editors/MacroRecorder.h"
 
+#include <algorithm>
+
 namespace q5 {
 
 bool MacroRecorder::Record(tagMACROINFO* macro, std::uintptr_t key, std::intptr_t flags,
@@ -19,7 +21,8 @@ bool MacroRecorder::Record(tagMACROINFO* macro, std::uintptr_t key, std::intptr_
     event = RecordedEvent{};
     if (options.delay && lastTick_ != 0 && steps > 0) {
         // Tick counts wrap; a distance read as negative is no pause.
-        const auto distance = static_cast<std::int32_t>(now - lastTick_);
+        const auto distance =
+            std::min(static_cast<std::int32_t>(now - lastTick_), MacroStep::kMaxPauseMs);
         if (distance > 0) {
             copy.steps[steps - 1].setDelayAfter(distance);
             event.pauseBefore = distance;

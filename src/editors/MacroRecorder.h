@@ -2,8 +2,8 @@
  * How one key report of the hook library becomes a step of the macro being
  * recorded: auto-repeated presses are dropped, a macro holds at most 199
  * steps, and with the delay option on the time since the previous event
- * becomes the pause after that event. The first event after the delay
- * option was switched gets no pause before it.
+ * becomes the pause after that event, at most a minute. The first event
+ * after the delay option was switched gets no pause before it.
  */
 #pragma once
 

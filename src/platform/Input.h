@@ -1,7 +1,6 @@
 /*
  * Input synthesis: the system's keyboard and mouse output. The operations
- * mirror keybd_event, mouse_event, GetMessageExtraInfo, MapVirtualKeyW and
- * ToAscii.
+ * mirror keybd_event, mouse_event, MapVirtualKeyW and ToAscii.
  */
 #pragma once
 
@@ -35,6 +34,14 @@ inline constexpr std::uint32_t kMapVkToVsc = 0;
 inline constexpr std::uint32_t kMapVscToVk = 1;
 inline constexpr std::uint32_t kMapVkToChar = 2;
 
+// dwExtraInfo of every key and mouse event that the program synthesises.
+// The keyboard hook library does not report input with this tag, so an
+// editor never records the program's own output (a gesture performed while
+// recording, or a macro it plays), while other programs see ordinary input:
+// the value is none of the system's own marks (such as that of pen and touch
+// input).
+inline constexpr std::uintptr_t kSynthesisedInputTag = 0x5135'4B42;  // "Q5KB"
+
 // The 256-byte key-state array of the keyboard functions.
 using KeyState = std::array<std::uint8_t, 256>;
 
@@ -46,7 +53,6 @@ public:
                             std::uintptr_t extraInfo) = 0;
     virtual void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy,
                             std::int32_t data, std::uintptr_t extraInfo) = 0;
-    virtual std::intptr_t GetMessageExtraInfo() = 0;
     virtual std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) = 0;
     // The character the key produces under the given key state, as ToAscii:
     // returns the number of characters written to `character` (0 or 1), or

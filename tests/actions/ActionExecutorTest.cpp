@@ -58,11 +58,23 @@ TEST_F(ActionExecutorTest, DoubleClickIsFourEventsWithoutPause) {
                                      "mouse 0x0002 0 0 0", "mouse 0x0004 0 0 0"));
 }
 
-TEST_F(ActionExecutorTest, MouseEventsCarryTheMessageExtraInformation) {
-    desktop.input.SetMessageExtraInfo(0x1234);
+TEST_F(ActionExecutorTest, KeyAndMouseEventsCarryTheProgramsTag) {
     Run(ActionCode::LeftClick);
-    const auto& call = std::get<sim::MouseCall>(desktop.journal.Calls().at(0));
-    EXPECT_EQ(call.extraInfo, 0x1234u);
+    Run(ActionCode::Copy);
+    Run(ActionCode::SwitchWindow);
+    std::size_t keys = 0;
+    std::size_t mice = 0;
+    for (const auto& call : desktop.journal.Calls()) {
+        if (const auto* key = std::get_if<sim::KeyCall>(&call)) {
+            ++keys;
+            EXPECT_EQ(key->extraInfo, kSynthesisedInputTag) << keys;
+        } else if (const auto* mouse = std::get_if<sim::MouseCall>(&call)) {
+            ++mice;
+            EXPECT_EQ(mouse->extraInfo, kSynthesisedInputTag) << mice;
+        }
+    }
+    EXPECT_EQ(keys, 4u + 6u);
+    EXPECT_EQ(mice, 2u);
 }
 
 TEST_F(ActionExecutorTest, ChordsPressInOrderAndReleaseInReverse) {
@@ -90,11 +102,12 @@ TEST_F(ActionExecutorTest, EveryFixedChord) {
     for (const auto& c : cases) {
         desktop.journal.Clear();
         Run(c.code);
-        EXPECT_THAT(desktop.journal.Calls(),
-                    ElementsAre(sim::PlatformCall{sim::KeyCall{c.first, 0, 1, 0}},
-                                sim::PlatformCall{sim::KeyCall{c.second, 0, 1, 0}},
-                                sim::PlatformCall{sim::KeyCall{c.second, 0, 3, 0}},
-                                sim::PlatformCall{sim::KeyCall{c.first, 0, 3, 0}}))
+        EXPECT_THAT(
+            desktop.journal.Calls(),
+            ElementsAre(sim::PlatformCall{sim::KeyCall{c.first, 0, 1, kSynthesisedInputTag}},
+                        sim::PlatformCall{sim::KeyCall{c.second, 0, 1, kSynthesisedInputTag}},
+                        sim::PlatformCall{sim::KeyCall{c.second, 0, 3, kSynthesisedInputTag}},
+                        sim::PlatformCall{sim::KeyCall{c.first, 0, 3, kSynthesisedInputTag}}))
             << int{ToByte(c.code)};
     }
 }
@@ -309,10 +322,10 @@ TEST_F(ActionExecutorTest, UnusedFieldsDoNotChangeWhatIsPerformed) {
     Run(record);
     // Ctrl+C exactly, as for a bare Copy record.
     EXPECT_THAT(desktop.journal.Calls(),
-                ElementsAre(sim::PlatformCall{sim::KeyCall{0x11, 0, 1, 0}},
-                            sim::PlatformCall{sim::KeyCall{'C', 0, 1, 0}},
-                            sim::PlatformCall{sim::KeyCall{'C', 0, 3, 0}},
-                            sim::PlatformCall{sim::KeyCall{0x11, 0, 3, 0}}));
+                ElementsAre(sim::PlatformCall{sim::KeyCall{0x11, 0, 1, kSynthesisedInputTag}},
+                            sim::PlatformCall{sim::KeyCall{'C', 0, 1, kSynthesisedInputTag}},
+                            sim::PlatformCall{sim::KeyCall{'C', 0, 3, kSynthesisedInputTag}},
+                            sim::PlatformCall{sim::KeyCall{0x11, 0, 3, kSynthesisedInputTag}}));
 }
 
 }  // namespace

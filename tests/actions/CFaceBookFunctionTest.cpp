@@ -24,13 +24,13 @@ TEST_F(CFaceBookFunctionTest, PagesOpenThroughTheShell) {
           ActionCode::SocialMedia}) {
         social.OpenSocialPage(code);
     }
-    EXPECT_THAT(Lines(), ElementsAre("shell open http://www.facebook.com/",
-                                     "shell open http://www.facebook.com/?sk=messages",
-                                     "shell open http://www.facebook.com/?sk=messages",
-                                     "shell open http://www.facebook.com/notes/",
-                                     "shell open http://www.facebook.com/?sk=events&ap=1",
-                                     "shell open http://www.facebook.com/?sk=messages#!/?sk=media",
-                                     "shell open http://www.facebook.com/?sk=media"));
+    EXPECT_THAT(Lines(), ElementsAre("desktop open http://www.facebook.com/",
+                                     "desktop open http://www.facebook.com/?sk=messages",
+                                     "desktop open http://www.facebook.com/?sk=messages",
+                                     "desktop open http://www.facebook.com/notes/",
+                                     "desktop open http://www.facebook.com/?sk=events&ap=1",
+                                     "desktop open http://www.facebook.com/?sk=messages#!/?sk=media",
+                                     "desktop open http://www.facebook.com/?sk=media"));
 }
 
 TEST_F(CFaceBookFunctionTest, OtherCodesOpenNoPage) {

@@ -70,12 +70,14 @@ TEST_F(KeyCodePlayerTest, SidedModifiersAreSentAsGenericOnes) {
 }
 
 TEST_F(KeyCodePlayerTest, MouseButtonsHaveNoPause) {
-    desktop.input.SetMessageExtraInfo(77);
     EXPECT_THAT(Play(0x02, 0xC1, 0),
                 ElementsAre("key 0x10 0x2a 0", "wait 50", "mouse 0x0002 0 0 0",
                             "mouse 0x0004 0 0 0", "key 0x10 0x2a 2", "wait 50"));
-    const auto& click = std::get<sim::MouseCall>(desktop.journal.Calls()[2]);
-    EXPECT_EQ(click.extraInfo, 77u);
+    const auto calls = desktop.journal.Calls();
+    EXPECT_EQ(std::get<sim::KeyCall>(calls[0]).extraInfo, kSynthesisedInputTag);
+    EXPECT_EQ(std::get<sim::MouseCall>(calls[2]).extraInfo, kSynthesisedInputTag);
+    EXPECT_EQ(std::get<sim::MouseCall>(calls[3]).extraInfo, kSynthesisedInputTag);
+    EXPECT_EQ(std::get<sim::KeyCall>(calls[4]).extraInfo, kSynthesisedInputTag);
 }
 
 TEST_F(KeyCodePlayerTest, OnlyTheSecondKey) {

@@ -96,6 +96,17 @@ TEST_F(MacroPlaybackTest, RecordedPauseFollowsTheFixedPause) {
     EXPECT_EQ(desktop.clock.GetTickCount() - start, 220u);
 }
 
+TEST_F(MacroPlaybackTest, APauseAboveAMinutePlaysAsAMinute) {
+    Define(0, {Step(0xC1, false, 0x7FFFFFFF), Step(0xC1, true, 60001), Step(0xC2, false, 60000),
+               Step(0xC2, true, 59999)});
+    const std::uint32_t start = desktop.clock.GetTickCount();
+    playback.PlayMacro(0);
+    EXPECT_THAT(Lines(), ElementsAre("mouse 0x0002 0 0 0", "wait 60000", "mouse 0x0004 0 0 0",
+                                     "wait 60000", "mouse 0x0008 0 0 0", "wait 60000",
+                                     "mouse 0x0010 0 0 0", "wait 59999"));
+    EXPECT_EQ(desktop.clock.GetTickCount() - start, 239999u);
+}
+
 TEST_F(MacroPlaybackTest, SidedModifiersAreSentAsGeneric) {
     Define(0, {Step(0xA2, false), Step(0xA2, true)});
     playback.PlayMacro(0);

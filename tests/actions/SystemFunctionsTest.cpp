@@ -168,8 +168,26 @@ TEST_F(SystemFunctionsTest, ShellTargets) {
     Perform(ActionCode::OpenExcel);
     Perform(ActionCode::OpenPowerPoint);
     EXPECT_THAT(Lines(),
-                ElementsAre("shell open C:\\Users\\Me\\Documents\\Plan \xc3\xa9t\xc3\xa9.docx",
-                            "shell open Winword", "shell open excel", "shell open POWERPNT"));
+                ElementsAre("desktop open C:\\Users\\Me\\Documents\\Plan \xc3\xa9t\xc3\xa9.docx",
+                            "desktop open Winword", "desktop open excel", "desktop open POWERPNT"));
+    for (const auto& call : desk.journal.Calls()) {
+        const auto& shell = std::get<sim::DesktopShellCall>(call);
+        EXPECT_EQ(shell.operation, u"open");
+        EXPECT_EQ(shell.showCommand, 1);
+    }
+}
+
+// Without a shell showing the desktop nothing else could open the target:
+// the program opens it itself.
+TEST_F(SystemFunctionsTest, WithoutADesktopShellTheProgramOpensTheTargetItself) {
+    desk.shell.SetDesktopShellRuns(false);
+    ActionRecord run = ActionRecord::WithCode(ActionCode::RunProgram);
+    run.setPath(u"C:\\Tools\\tool.exe");
+    executor.ExecuteAction(run);
+    Perform(ActionCode::OpenExcel);
+    Perform(ActionCode::SocialHome);
+    EXPECT_THAT(Lines(), ElementsAre("shell open C:\\Tools\\tool.exe", "shell open excel",
+                                     "shell open http://www.facebook.com/"));
     for (const auto& call : desk.journal.Calls()) {
         const auto& shell = std::get<sim::ShellCall>(call);
         EXPECT_EQ(shell.operation, u"open");
@@ -178,6 +196,11 @@ TEST_F(SystemFunctionsTest, ShellTargets) {
         EXPECT_EQ(shell.directory, u"");
         EXPECT_EQ(shell.showCommand, 1);
     }
+    // Once the shell runs again, it opens them.
+    desk.journal.Clear();
+    desk.shell.SetDesktopShellRuns(true);
+    Perform(ActionCode::OpenExcel);
+    EXPECT_THAT(Lines(), ElementsAre("desktop open excel"));
 }
 
 TEST_F(SystemFunctionsTest, LongestPathIsOpenedWhole) {
@@ -186,7 +209,7 @@ TEST_F(SystemFunctionsTest, LongestPathIsOpenedWhole) {
     run.setPath(path);
     executor.ExecuteAction(run);
     ASSERT_EQ(desk.journal.Calls().size(), 1u);
-    EXPECT_EQ(std::get<sim::ShellCall>(desk.journal.Calls()[0]).file, path);
+    EXPECT_EQ(std::get<sim::DesktopShellCall>(desk.journal.Calls()[0]).file, path);
 }
 
 TEST_F(SystemFunctionsTest, SocialCodesThroughTheExecutor) {
@@ -199,10 +222,10 @@ TEST_F(SystemFunctionsTest, SocialCodesThroughTheExecutor) {
         Perform(static_cast<ActionCode>(code));
     }
     Perform(ActionCode::SocialMessagesAgain);
-    EXPECT_THAT(Lines(), ElementsAre("shell open http://www.facebook.com/",
-                                     "shell open http://www.facebook.com/?sk=messages",
-                                     "shell open http://www.facebook.com/notes/",
-                                     "shell open http://www.facebook.com/?sk=messages"));
+    EXPECT_THAT(Lines(), ElementsAre("desktop open http://www.facebook.com/",
+                                     "desktop open http://www.facebook.com/?sk=messages",
+                                     "desktop open http://www.facebook.com/notes/",
+                                     "desktop open http://www.facebook.com/?sk=messages"));
     std::vector<std::string> called;
     for (const auto& call : desk.modules.EntryCalls()) {
         EXPECT_EQ(call.window, foreground);

@@ -119,6 +119,11 @@ TEST_F(ArrowClickTest, LeftClicksTheLeftArrowAndPutsTheCursorBack) {
     }
     expected.push_back("cursor 300 400");
     EXPECT_EQ(Lines(), expected);
+    for (const auto& call : desk.journal.Calls()) {
+        if (const auto* click = std::get_if<sim::MouseCall>(&call)) {
+            EXPECT_EQ(click->extraInfo, kSynthesisedInputTag);
+        }
+    }
     EXPECT_EQ(desk.windows.Cursor(), (Point{300, 400}));
     EXPECT_FALSE(desk.input.AnythingDown());
 }
@@ -328,14 +333,13 @@ TEST_F(WindowScrollerTest, KeyZoomClassesUseCtrlPlusAndMinus) {
 
 TEST_F(WindowScrollerTest, OtherClassesZoomWithCtrlAndOneWheelNotch) {
     TopLevel(u"Notepad");
-    desk.input.SetMessageExtraInfo(0x77);
     PutCursor(50, 50);
     scroller.ZoomIn();
     scroller.ZoomOut();
     EXPECT_THAT(Lines(),
                 ElementsAre("key 0x11 0x00 1", "mouse 0x0800 0 0 120", "key 0x11 0x00 3",
                             "key 0x11 0x00 1", "mouse 0x0800 0 0 -120", "key 0x11 0x00 3"));
-    EXPECT_EQ(std::get<sim::MouseCall>(desk.journal.Calls()[1]).extraInfo, 0x77u);
+    EXPECT_EQ(std::get<sim::MouseCall>(desk.journal.Calls()[1]).extraInfo, kSynthesisedInputTag);
     EXPECT_FALSE(desk.input.AnythingDown());
 }
 

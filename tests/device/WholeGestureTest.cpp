@@ -87,9 +87,10 @@ private:
     std::size_t delivered_ = 0;
 };
 
-const auto kCtrlC = ElementsAre(
-    sim::PlatformCall{sim::KeyCall{0x11, 0, 1, 0}}, sim::PlatformCall{sim::KeyCall{'C', 0, 1, 0}},
-    sim::PlatformCall{sim::KeyCall{'C', 0, 3, 0}}, sim::PlatformCall{sim::KeyCall{0x11, 0, 3, 0}});
+const auto kCtrlC = ElementsAre(sim::PlatformCall{sim::KeyCall{0x11, 0, 1, kSynthesisedInputTag}},
+                                sim::PlatformCall{sim::KeyCall{'C', 0, 1, kSynthesisedInputTag}},
+                                sim::PlatformCall{sim::KeyCall{'C', 0, 3, kSynthesisedInputTag}},
+                                sim::PlatformCall{sim::KeyCall{0x11, 0, 3, kSynthesisedInputTag}});
 
 TEST_F(WholeGestureTest, AnAppliedAssignmentIsPerformedWhenTheReceiverReportsTheGesture) {
     ASSERT_TRUE(driver.OpenDevice());

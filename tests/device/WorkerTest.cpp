@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "DeviceTestSupport.h"
@@ -196,6 +198,50 @@ TEST(WorkerDuringRegistration, EventQueuedBeforeTheHandleIsPublishedIsDelivered)
     ASSERT_TRUE(sim.posting.WaitForCount(1, 5s));
     EXPECT_EQ(sim.posting.Posted()[0].message.wParam, 0x80000042u);
     EXPECT_EQ(sim.receiver.queuedEvents(), 0u);
+}
+
+// Waits until `done` holds, up to 20 s.
+template <typename Condition>
+bool Eventually(Condition done) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+TEST(WorkerStop, ClosingEndsWhileTheDriverNeverAnswersAFetch) {
+    sim::SimPlatform sim;
+    sim.receiver.PlugIn();
+    auto driver = std::make_unique<CUSBDriver>(sim.platform());
+    ASSERT_TRUE(driver->StartDriverThread(kDialog));
+    ASSERT_TRUE(driver->OpenDevice());
+    sim.receiver.HoldFetches(true);
+    ASSERT_TRUE(sim.receiver.QueueEvent(0x80000008));
+    ASSERT_TRUE(Eventually([&] { return sim.receiver.heldFetches() == 1; }));
+
+    const auto start = std::chrono::steady_clock::now();
+    auto closed = std::async(std::launch::async, [&driver] { driver.reset(); });
+    const bool ended = closed.wait_for(20s) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "closing waits for the fetch";
+    if (ended) {
+        // It gave the worker its time before leaving it behind.
+        EXPECT_GE(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(kDriverWorkerStopTimeoutMs));
+        // The device stays open under the fetch that still uses it.
+        EXPECT_EQ(sim.receiver.openHandles(), 1u);
+        EXPECT_EQ(sim.receiver.requestsOnClosedHandles(), 0u);
+    }
+
+    // The driver answers at last: the worker left behind takes the event
+    // and ends without posting it to a window that closed.
+    sim.receiver.HoldFetches(false);
+    closed.wait();
+    EXPECT_TRUE(Eventually([&] { return sim.receiver.fetches() == 1; }));
+    EXPECT_EQ(sim.receiver.requestsOnClosedHandles(), 0u);
 }
 
 }  // namespace

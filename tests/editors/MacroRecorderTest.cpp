@@ -18,6 +18,25 @@ TEST(MacroRecorder, APauseIsMeasuredAcrossTheTickCountsWrap) {
     EXPECT_EQ(macro.steps[1].delayAfter(), 0);
 }
 
+TEST(MacroRecorder, APauseAboveAMinuteIsStoredAsAMinute) {
+    MacroRecorder recorder;
+    tagMACROINFO macro;
+    RecordedEvent event;
+    ASSERT_TRUE(recorder.Record(&macro, 'A', 0x00, 1000, kWithDelays, event));
+    ASSERT_TRUE(recorder.Record(&macro, 'A', 0x80, 1000 + 60000, kWithDelays, event));
+    EXPECT_EQ(event.pauseBefore, 60000);
+    ASSERT_TRUE(recorder.Record(&macro, 'B', 0x00, 1000 + 60000 + 60001, kWithDelays, event));
+    EXPECT_EQ(event.pauseBefore, 60000);
+    // Nearly the whole range of the tick count (24.8 days).
+    ASSERT_TRUE(
+        recorder.Record(&macro, 'B', 0x80, 1000 + 60000 + 60001 + 0x7FFFFFFFu, kWithDelays, event));
+    EXPECT_EQ(event.pauseBefore, 60000);
+    EXPECT_EQ(macro.steps[0].delayAfter(), 60000);
+    EXPECT_EQ(macro.steps[1].delayAfter(), 60000);
+    EXPECT_EQ(macro.steps[2].delayAfter(), 60000);
+    EXPECT_EQ(macro.steps[3].delayAfter(), 0);
+}
+
 TEST(MacroRecorder, AClockThatWentBackStoresNoPause) {
     MacroRecorder recorder;
     tagMACROINFO macro;

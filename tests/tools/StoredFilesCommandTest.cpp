@@ -38,9 +38,10 @@ MacroStep Step(std::uint8_t vk, bool up, std::int32_t delay = 0) {
     return step;
 }
 
-// Slot 0 (button bit 0x01) plays macro 1: Ctrl down, A down, A up, Ctrl up.
+// Slot 0 (button bit 0x01) plays macro 1: Ctrl down, A down, A up, Ctrl up,
+// with `pause` after A down.
 struct MacroFiles {
-    MacroFiles() {
+    explicit MacroFiles(std::int32_t pause = 20) {
         ButtonSetting settings = ButtonSetting::Factory();
         settings.slot(0).setCode(ActionCode::Macro);
         settings.slot(0).setMacroNumber(1);
@@ -52,7 +53,7 @@ struct MacroFiles {
         macros->macros[0].setName(u"unused");
         tagMACROINFO& macro = macros->macros[1];
         macro.setName(u"Select all");
-        const MacroStep steps[] = {Step(0xA2, false), Step('A', false, 20), Step('A', true),
+        const MacroStep steps[] = {Step(0xA2, false), Step('A', false, pause), Step('A', true),
                                    Step(0xA2, true)};
         for (std::size_t i = 0; i < 4; ++i) {
             macro.steps[i] = steps[i];
@@ -79,6 +80,22 @@ TEST(SimulateMacros, PlaysTheMacroOfTheSlot) {
                 ElementsAre("# event 0x00008001 at tick 0", "key 0x11 0x1d 0", "wait 50",
                             "key 0x41 0x1e 0", "wait 50", "wait 20", "key 0x41 0x1e 2", "wait 50",
                             "key 0x11 0x1d 2", "wait 50"));
+}
+
+TEST(SimulateMacros, APauseAboveAMinutePlaysAsAMinute) {
+    // The largest stored pause; the next gesture waits until the macro ends,
+    // a minute and 200 ms later.
+    const MacroFiles files(0x7FFFFFFF);
+    const auto result =
+        RunTool("simulate --start-tick 0 " + files.Arguments() + " 0x8001 0x8002+10");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(
+        result.lines(),
+        ElementsAre("# event 0x00008001 at tick 0", "key 0x11 0x1d 0", "wait 50", "key 0x41 0x1e 0",
+                    "wait 50", "wait 60000", "key 0x41 0x1e 2", "wait 50", "key 0x11 0x1d 2",
+                    "wait 50", "# event 0x00008002 at tick 60200", "key 0x11 0x1d 0", "wait 50",
+                    "key 0x10 0x2a 0", "wait 50", "key 0x41 0x1e 0", "wait 50", "key 0x41 0x1e 2",
+                    "wait 50", "key 0x11 0x1d 2", "wait 50", "key 0x10 0x2a 2", "wait 50"));
 }
 
 TEST(SimulateMacros, TrayTitleInTheForegroundAbortsAndReleases) {

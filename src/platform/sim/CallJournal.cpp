@@ -63,6 +63,9 @@ struct Formatter {
     std::string operator()(const ShellCall& c) const {
         return "shell " + OneLine(c.operation) + " " + OneLine(c.file);
     }
+    std::string operator()(const DesktopShellCall& c) const {
+        return "desktop " + OneLine(c.operation) + " " + OneLine(c.file);
+    }
     std::string operator()(const LockCall&) const { return "lock"; }
     std::string operator()(const DebugCall& c) const { return "debug " + OneLine(c.text); }
     std::string operator()(const RedirectionCall& c) const {

@@ -86,6 +86,15 @@ struct ShellCall {
     bool operator==(const ShellCall&) const = default;
 };
 
+// A request to the desktop's shell (its line shows the operation and the
+// file).
+struct DesktopShellCall {
+    std::u16string operation;
+    std::u16string file;
+    std::int32_t showCommand = 0;
+    bool operator==(const DesktopShellCall&) const = default;
+};
+
 // LockWorkStation.
 struct LockCall {
     bool operator==(const LockCall&) const = default;
@@ -112,14 +121,14 @@ struct ScriptScrollCall {
     bool operator==(const ScriptScrollCall&) const = default;
 };
 
-using PlatformCall =
-    std::variant<KeyCall, MouseCall, WaitCall, NoteCall, MessageBoxCall, PostCall, SendCall,
-                 CursorCall, ShellCall, LockCall, DebugCall, RedirectionCall, ScriptScrollCall>;
+using PlatformCall = std::variant<KeyCall, MouseCall, WaitCall, NoteCall, MessageBoxCall, PostCall,
+                                  SendCall, CursorCall, ShellCall, DesktopShellCall, LockCall,
+                                  DebugCall, RedirectionCall, ScriptScrollCall>;
 
 // The one-line text of a call, as the dry-run tool prints it:
 // "key 0x11 0x00 1", "mouse 0x0800 0 0 -120", "wait 100", "# text",
 // "post 0x20010 0x114 0x0 0x0", "send 0x20010 0x112 0xf020 0x0", "cursor 5 5",
-// "shell open excel", "lock", "debug ClassName:", "wow64 redirection off",
+// "shell open excel", "desktop open excel", "lock", "debug ClassName:", "wow64 redirection off",
 // "wow64 redirection revert", "script scrollBy 0x20010 -10 0",
 // "messagebox 0x0 \"Caption\" \"Text\" 0x0". Control
 // characters in texts are written as escapes ("\n").

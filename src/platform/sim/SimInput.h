@@ -31,12 +31,10 @@ public:
                     std::uintptr_t extraInfo) override;
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::int32_t data,
                     std::uintptr_t extraInfo) override;
-    std::intptr_t GetMessageExtraInfo() override { return messageExtraInfo_; }
     std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
     int ToAscii(std::uint32_t vk, std::uint32_t scan, const KeyState& keyState,
                 std::uint16_t& character, std::uint32_t flags) override;
 
-    void SetMessageExtraInfo(std::intptr_t value) { messageExtraInfo_ = value; }
     void SetLayout(SimLayoutVariant variant) { layout_ = variant; }
 
     // Whether a key or mouse button (by its virtual-key code) is held down now.
@@ -54,7 +52,6 @@ private:
     void CountEvent();
 
     CallJournal& journal_;
-    std::intptr_t messageExtraInfo_ = 0;
     SimLayoutVariant layout_ = SimLayoutVariant::UnitedStates;
     std::array<bool, 256> down_{};
     std::uint64_t eventsToAction_ = 0;

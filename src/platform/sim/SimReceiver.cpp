@@ -68,6 +68,9 @@ bool SimReceiver::DeviceIoControl(KernelHandle device, std::uint32_t controlCode
     if (bytesReturned != nullptr) {
         *bytesReturned = 0;
     }
+    if (controlCode == kIoctlFetchEvent) {
+        WaitWhileHeld();
+    }
     std::lock_guard lock(mutex_);
     if (!IsOpen(device)) {
         ++requestsOnClosedHandles_;
@@ -176,6 +179,26 @@ void SimReceiver::RefuseCommands() {
 void SimReceiver::RefuseFetches(bool refuse) {
     std::lock_guard lock(mutex_);
     refuseFetches_ = refuse;
+}
+
+void SimReceiver::WaitWhileHeld() {
+    std::unique_lock lock(holdMutex_);
+    ++heldFetches_;
+    holdEnded_.wait(lock, [this] { return !holdFetches_; });
+    --heldFetches_;
+}
+
+void SimReceiver::HoldFetches(bool hold) {
+    {
+        std::lock_guard lock(holdMutex_);
+        holdFetches_ = hold;
+    }
+    holdEnded_.notify_all();
+}
+
+std::size_t SimReceiver::heldFetches() const {
+    std::lock_guard lock(holdMutex_);
+    return heldFetches_;
 }
 
 void SimReceiver::AnswerEmptyFetches(bool answer) {

@@ -20,6 +20,7 @@
  */
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -71,6 +72,11 @@ public:
     // A fetch with no event queued succeeds and writes nothing (returning 0
     // bytes), as a driver may answer it; otherwise such a fetch fails.
     void AnswerEmptyFetches(bool answer);
+    // While held, a fetch waits, as on a driver that does not answer, until
+    // the hold ends.
+    void HoldFetches(bool hold);
+    // Fetches waiting in a hold now.
+    std::size_t heldFetches() const;
     void AcceptEverything();
 
     // Queues one gesture event and releases the registered semaphore for it.
@@ -102,6 +108,7 @@ private:
     bool Execute(KernelHandle device, const DriverCommand& command);
     bool Fetch(std::span<const std::uint8_t> input, std::span<std::uint8_t> output,
                std::uint32_t* bytesReturned);
+    void WaitWhileHeld();
 
     Threads& threads_;
     mutable std::mutex mutex_;
@@ -121,6 +128,11 @@ private:
     std::size_t fetches_ = 0;
     std::size_t requestsOnClosedHandles_ = 0;
     std::vector<ReceivedCommand> log_;
+    // The hold has a lock of its own: a held fetch blocks nothing else.
+    mutable std::mutex holdMutex_;
+    std::condition_variable holdEnded_;
+    bool holdFetches_ = false;
+    std::size_t heldFetches_ = 0;
 };
 
 }  // namespace q5::sim

@@ -11,4 +11,13 @@ std::intptr_t SimShell::ShellExecuteW(WindowHandle owner, std::u16string_view op
     return kOpened;
 }
 
+bool SimShell::ShellExecuteFromDesktop(std::u16string_view operation, std::u16string_view file,
+                                       std::int32_t showCommand) {
+    if (!desktopShellRuns_) {
+        return false;
+    }
+    journal_.Record(DesktopShellCall{std::u16string(operation), std::u16string(file), showCommand});
+    return true;
+}
+
 }  // namespace q5::sim

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/win/HeldInterface.h"
+
 namespace q5::win {
 namespace {
 
@@ -24,26 +26,6 @@ std::wstring SystemLibraryPath(const wchar_t* name) {
 }
 
 using ObjectFromLresultEntry = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
-
-// Releases a COM interface when it goes out of scope.
-template <typename Interface>
-class Held {
-public:
-    Held() = default;
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    ~Held() {
-        if (pointer_) {
-            pointer_->Release();
-        }
-    }
-    Interface** Out() { return &pointer_; }
-    Interface* operator->() const { return pointer_; }
-    explicit operator bool() const { return pointer_ != nullptr; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
 
 }  // namespace
 
@@ -75,17 +57,17 @@ DocumentScrollResult WinDocumentScript::ScrollWithLibrary(void* library, WindowH
     if (!objectFromLresult) {
         return DocumentScrollResult::kNoDocument;
     }
-    Held<IHTMLDocument> document;
+    HeldInterface<IHTMLDocument> document;
     if (FAILED(objectFromLresult(static_cast<LRESULT>(answer), IID_IHTMLDocument, 0,
                                  reinterpret_cast<void**>(document.Out()))) ||
         !document) {
         return DocumentScrollResult::kNoDocument;
     }
-    Held<IDispatch> script;
+    HeldInterface<IDispatch> script;
     if (FAILED(document->get_Script(script.Out())) || !script) {
         return DocumentScrollResult::kNoScriptWindow;
     }
-    Held<IHTMLWindow2> scriptWindow;
+    HeldInterface<IHTMLWindow2> scriptWindow;
     if (FAILED(script->QueryInterface(IID_IHTMLWindow2,
                                       reinterpret_cast<void**>(scriptWindow.Out()))) ||
         !scriptWindow) {

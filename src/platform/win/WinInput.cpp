@@ -15,10 +15,6 @@ void WinInput::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy,
                   extraInfo);
 }
 
-std::intptr_t WinInput::GetMessageExtraInfo() {
-    return ::GetMessageExtraInfo();
-}
-
 std::uint32_t WinInput::MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) {
     return ::MapVirtualKeyW(code, mapType);
 }

@@ -1,5 +1,8 @@
 /*
- * The real shell (ShellExecuteW).
+ * The real shell: ShellExecuteW in this process, and the same request made
+ * to the desktop's shell (Explorer) through its automation object, found
+ * with IShellWindows::FindWindowSW for the desktop and the desktop view's
+ * IShellDispatch2.
  */
 #pragma once
 
@@ -12,6 +15,8 @@ public:
     std::intptr_t ShellExecuteW(WindowHandle owner, std::u16string_view operation,
                                 std::u16string_view file, std::u16string_view parameters,
                                 std::u16string_view directory, std::int32_t showCommand) override;
+    bool ShellExecuteFromDesktop(std::u16string_view operation, std::u16string_view file,
+                                 std::int32_t showCommand) override;
 };
 
 }  // namespace q5::win

@@ -50,6 +50,9 @@ void CTrayDialog::SavePlacement() {
     ::GetWindowPlacement(m_hWnd, &m_placement);
 }
 
+// The saved placement is that of the shown window (SW_SHOWNORMAL): a window
+// that the user minimised comes back restored, since the icon asks to see
+// it.
 void CTrayDialog::ShowMainWindow() {
     ModifyStyleEx(WS_EX_TOOLWINDOW, WS_EX_APPWINDOW);
     ShowWindow(SW_HIDE);

@@ -35,7 +35,7 @@ TEST_F(RealInputTest, ChordKeysCarryTheExtendedFlagAndScanCodeZero) {
         EXPECT_TRUE(keys[i].flags & LLKHF_EXTENDED) << i;
         EXPECT_TRUE(keys[i].flags & LLKHF_INJECTED) << i;
         EXPECT_EQ((keys[i].flags & LLKHF_UP) != 0, i >= 2) << i;
-        EXPECT_EQ(keys[i].extraInfo, 0u) << i;
+        EXPECT_EQ(keys[i].extraInfo, kSynthesisedInputTag) << i;
     }
 }
 
@@ -67,6 +67,9 @@ TEST_F(RealInputTest, ClicksReachTheSystemAsButtonMessages) {
     }
     EXPECT_THAT(messages, ::testing::ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
                                                  WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP));
+    for (const auto& m : hooks.mice()) {
+        EXPECT_EQ(m.extraInfo, kSynthesisedInputTag);
+    }
 }
 
 TEST_F(RealInputTest, WheelCarriesOneNotchEachWay) {

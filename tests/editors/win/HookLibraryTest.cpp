@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionExecutor.h"
+#include "actions/FakeCollaborators.h"
+#include "actions/KeyCodePlayer.h"
 #include "editors/KeyReport.h"
+#include "platform/win/WinPlatform.h"
 #include "ui/win/WinUiTestSupport.h"
 
 namespace q5::win {
@@ -261,6 +265,24 @@ TEST_F(HookLibraryTest, IgnoresTheProgramsOwnTaggedInput) {
     ASSERT_EQ(2u, reports.size());
     EXPECT_EQ(WPARAM{'C'}, reports[0].key);
     EXPECT_EQ(WPARAM{'C'}, reports[1].key);
+}
+
+// End to end: what the program's executor and key player send through the
+// real input functions is not reported; a key of the user's right after is.
+TEST_F(HookLibraryTest, IgnoresWhatTheProgramSynthesises) {
+    WinPlatform os;
+    q5::test::FakeCollaborators with;
+    KeyCodePlayer keys(os.platform());
+    ActionExecutor executor(os.platform(), with.collaborators());
+    executor.ExecuteAction(ActionRecord::WithCode(ActionCode::Copy));
+    executor.ExecuteAction(ActionRecord::WithCode(ActionCode::MiddleClick));
+    keys.PlayCombination(Combination{0x02, 0xC2, 'F'});
+    Send({Key('G', 0), Key('G', KEYEVENTF_KEYUP)});
+    const auto& reports = receiver.Drain();
+    ASSERT_EQ(2u, reports.size());
+    EXPECT_EQ(WPARAM{'G'}, reports[0].key);
+    EXPECT_EQ(WPARAM{'G'}, reports[1].key);
+    EXPECT_EQ(0x80, reports[1].flags & 0x80);
 }
 
 TEST_F(HookLibraryTest, StatusZeroSilencesAndOneResumes) {

@@ -132,6 +132,37 @@ TEST(TrayIcon, DoubleClickShowsTheWindowAtItsSavedPlace) {
     EXPECT_EQ(240, afterShow.top);
 }
 
+// The icon asks for the window: one that the user minimised with its
+// minimise button comes back restored at its saved place, not as a taskbar
+// button only.
+TEST(TrayIcon, DoubleClickRestoresAMinimisedWindow) {
+    std::vector<ShellCall> calls;
+    TrayTestDialog dialog(test::SampleTexts(), calls);
+    bool minimised = false;
+    bool iconicAfterShow = true;
+    bool visibleAfterShow = false;
+    RECT afterShow{};
+    test::TimerScript script({
+        [&] {
+            ::SendMessageW(dialog.GetSafeHwnd(), 0x600, 128, WM_LBUTTONDBLCLK);
+            dialog.ShowWindow(SW_MINIMIZE);
+            minimised = ::IsIconic(dialog.GetSafeHwnd()) != FALSE;
+            ::SendMessageW(dialog.GetSafeHwnd(), 0x600, 128, WM_LBUTTONDBLCLK);
+            iconicAfterShow = ::IsIconic(dialog.GetSafeHwnd()) != FALSE;
+            visibleAfterShow = dialog.IsWindowVisible();
+            afterShow = dialog.GetWindowRect();
+            dialog.PostMessageW(WM_CLOSE);
+            return true;
+        },
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(minimised);
+    EXPECT_FALSE(iconicAfterShow);
+    EXPECT_TRUE(visibleAfterShow);
+    EXPECT_EQ(300, afterShow.left);
+    EXPECT_EQ(240, afterShow.top);
+}
+
 TEST(TrayIcon, ShellRestartAddsTheIconAgain) {
     std::vector<ShellCall> calls;
     TrayTestDialog dialog(test::SampleTexts(), calls);
