@@ -1,17 +1,23 @@
-// Start-up time and idle memory of the demo, KorvoQ5Demo.exe, run as a
-// child process. Each of five runs:
-//   start-up: from CreateProcessW to the demo's main window (its title,
-//             owned by the child) being visible, polled every millisecond;
+// Start-up time and idle memory of the demo, KorvoQ5Demo.exe, against the
+// bare program of its shape (q5_bare_window.exe beside this program), each
+// run as a child process, in turns. Each of five runs of each:
+//   start-up: from CreateProcessW to the main window (its title, owned by
+//             the child) being visible, polled every millisecond;
 //   memory:   the child's private bytes (PrivateUsage of
 //             GetProcessMemoryInfo; PagefileUsage, the same commit charge,
 //             where Wine leaves PrivateUsage at zero) and working set, read
 //             after the window has been visible for a settling time;
 // then the child is terminated and the next run waits a pause for it to be
-// gone. Prints each run and the medians.
+// gone. Prints each run, the medians and the demo's ratios to the bare
+// program. Then, at rest: the program, KorvoQ5.exe, started hidden with no
+// receiver plugged in (it retries the device from a 500 ms timer), and the
+// bare program, both watched for 60 s from the program's hidden window on:
+// the processor time (kernel and user) each used, and their private bytes.
 //   scripts/wine-run build/win64/bench/device/q5_demo_footprint.exe [DEMO.EXE]
-// The demo defaults to ..\..\bin\KorvoQ5Demo.exe beside this program, as
-// the win64 build lays them out. No other demo may be running on the
-// desktop: a second start only shows the first one's window.
+// The demo defaults to ..\..\bin\KorvoQ5Demo.exe and the program to
+// ..\..\bin\KorvoQ5.exe beside this program, as the win64 build lays them
+// out. Neither may be running on the desktop: a second start only shows the
+// first one's window.
 #include <windows.h>
 // psapi.h needs the types of windows.h first.
 #include <psapi.h>
@@ -22,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "BareWindow.h"
 #include "app/win/CQ5ConfigDlg.h"
 
 namespace {
@@ -33,6 +40,10 @@ constexpr DWORD kStartTimeoutMs = 30000;
 // icon, its windows) for a while, and a start in that time is slower.
 constexpr DWORD kPauseMs = 3000;
 constexpr wchar_t kDefaultDemo[] = L"..\\..\\bin\\KorvoQ5Demo.exe";
+constexpr wchar_t kProgram[] = L"..\\..\\bin\\KorvoQ5.exe";
+constexpr wchar_t kBareProgram[] = L"q5_bare_window.exe";
+constexpr DWORD kRestMs = 60000;
+constexpr DWORD kRetryTimerMs = 500;
 
 struct Sample {
     double startMs = 0;
@@ -42,7 +53,9 @@ struct Sample {
 
 struct Search {
     DWORD processId;
-    bool visible;
+    const wchar_t* title;
+    bool mustBeVisible;
+    bool found;
 };
 
 BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
@@ -51,9 +64,9 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
     ::GetWindowThreadProcessId(window, &owner);
     wchar_t title[64] = {};
     ::GetWindowTextW(window, title, 64);
-    if (owner == search.processId && std::wstring(title) == q5::win::kMainWindowTitle &&
-        ::IsWindowVisible(window)) {
-        search.visible = true;
+    if (owner == search.processId && std::wstring(title) == search.title &&
+        (!search.mustBeVisible || ::IsWindowVisible(window))) {
+        search.found = true;
         return FALSE;
     }
     return TRUE;
@@ -71,12 +84,13 @@ LONGLONG Now() {
     return counter.QuadPart;
 }
 
-std::wstring DefaultDemoPath() {
+// `name` in this program's folder.
+std::wstring Beside(const wchar_t* name) {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder(path);
     folder.resize(folder.find_last_of(L'\\') + 1);
-    return folder + kDefaultDemo;
+    return folder + name;
 }
 
 std::wstring Wide(const char* text) {
@@ -95,42 +109,129 @@ SIZE_T PrivateBytes(const PROCESS_MEMORY_COUNTERS_EX& counters) {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-bool MeasureOnce(const std::wstring& demo, Sample& sample) {
+// Starts `program`; false (and a message) when it cannot.
+bool Start(const std::wstring& program, PROCESS_INFORMATION& child) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION child{};
-    std::wstring commandLine = L"\"" + demo + L"\"";
-    const LONGLONG started = Now();
-    if (!::CreateProcessW(demo.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &startup, &child)) {
-        std::fprintf(stderr, "cannot start %ls (error %lu)\n", demo.c_str(), ::GetLastError());
+        std::fprintf(stderr, "cannot start %ls (error %lu)\n", program.c_str(), ::GetLastError());
         return false;
     }
-    Search search{child.dwProcessId, false};
-    while (!search.visible && Milliseconds(Now() - started) < kStartTimeoutMs &&
+    return true;
+}
+
+// Waits until the child owns a window titled `title` (visible, where asked).
+bool AwaitWindow(const PROCESS_INFORMATION& child, const wchar_t* title, bool mustBeVisible,
+                 LONGLONG started) {
+    Search search{child.dwProcessId, title, mustBeVisible, false};
+    while (!search.found && Milliseconds(Now() - started) < kStartTimeoutMs &&
            ::WaitForSingleObject(child.hProcess, 1) == WAIT_TIMEOUT) {
         ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
     }
-    sample.startMs = Milliseconds(Now() - started);
-    bool measured = search.visible;
-    if (measured) {
-        ::Sleep(kSettleMs);
-        PROCESS_MEMORY_COUNTERS_EX counters{};
-        counters.cb = sizeof(counters);
-        measured = ::GetProcessMemoryInfo(child.hProcess,
-                                          reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                                          sizeof(counters));
-        sample.privateMiB = static_cast<double>(PrivateBytes(counters)) / kMiB;
-        sample.workingSetMiB = static_cast<double>(counters.WorkingSetSize) / kMiB;
-    } else {
-        std::fprintf(stderr, "the demo's window did not show (another demo running?)\n");
+    if (!search.found) {
+        std::fprintf(stderr, "no window \"%ls\" showed (another copy running?)\n", title);
     }
+    return search.found;
+}
+
+bool ReadMemory(HANDLE process, Sample& sample) {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    if (!::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                                sizeof(counters))) {
+        return false;
+    }
+    sample.privateMiB = static_cast<double>(PrivateBytes(counters)) / kMiB;
+    sample.workingSetMiB = static_cast<double>(counters.WorkingSetSize) / kMiB;
+    return true;
+}
+
+void End(PROCESS_INFORMATION& child) {
     ::TerminateProcess(child.hProcess, 0);
     ::WaitForSingleObject(child.hProcess, INFINITE);
     ::CloseHandle(child.hThread);
     ::CloseHandle(child.hProcess);
+}
+
+bool MeasureOnce(const std::wstring& program, const wchar_t* title, Sample& sample) {
+    PROCESS_INFORMATION child{};
+    const LONGLONG started = Now();
+    if (!Start(program, child)) {
+        return false;
+    }
+    bool measured = AwaitWindow(child, title, true, started);
+    sample.startMs = Milliseconds(Now() - started);
+    if (measured) {
+        ::Sleep(kSettleMs);
+        measured = ReadMemory(child.hProcess, sample);
+    }
+    End(child);
     ::Sleep(kPauseMs);
     return measured;
+}
+
+// Kernel and user time the process has used, in milliseconds.
+double ProcessorMs(HANDLE process) {
+    FILETIME created;
+    FILETIME exited;
+    FILETIME kernel;
+    FILETIME user;
+    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+        return 0;
+    }
+    const auto ticks = [](const FILETIME& t) {
+        return static_cast<double>(static_cast<ULONGLONG>(t.dwHighDateTime) << 32 |
+                                   t.dwLowDateTime);
+    };
+    return (ticks(kernel) + ticks(user)) / 1e4;  // 100 ns units
+}
+
+// The hidden program without a receiver and the bare program, watched
+// together for kRestMs.
+bool MeasureRest(const std::wstring& program, const std::wstring& bareProgram) {
+    PROCESS_INFORMATION ours{};
+    PROCESS_INFORMATION bare{};
+    const LONGLONG started = Now();
+    if (!Start(program, ours)) {
+        return false;
+    }
+    if (!AwaitWindow(ours, q5::win::kMainWindowTitle, false, started)) {
+        End(ours);
+        return false;
+    }
+    const double hiddenStartMs = Milliseconds(Now() - started);
+    if (!Start(bareProgram, bare) || !AwaitWindow(bare, kBareWindowTitle, true, Now())) {
+        End(ours);
+        return false;
+    }
+    const double oursBefore = ProcessorMs(ours.hProcess);
+    const double bareBefore = ProcessorMs(bare.hProcess);
+    ::Sleep(kRestMs);
+    const double oursTotal = ProcessorMs(ours.hProcess);
+    const double bareTotal = ProcessorMs(bare.hProcess);
+    const double oursUsed = oursTotal - oursBefore;
+    const double bareUsed = bareTotal - bareBefore;
+    Sample oursMemory;
+    Sample bareMemory;
+    ReadMemory(ours.hProcess, oursMemory);
+    ReadMemory(bare.hProcess, bareMemory);
+    End(ours);
+    End(bare);
+    const double retries = kRestMs / static_cast<double>(kRetryTimerMs);
+    std::printf("hidden program: start to its hidden window=%.1f ms\n", hiddenStartMs);
+    // Wine 8 gives every other process the same times (those totals then
+    // agree): there, the figures at rest say nothing; read the processes'
+    // times from the Linux side instead (/proc/PID/stat).
+    std::printf("processor since start: program=%.1f ms bare=%.1f ms\n", oursTotal, bareTotal);
+    std::printf(
+        "at rest %u s:   program processor=%.1f ms (%.1f us per %u ms retry) "
+        "private=%.1f MiB; bare processor=%.1f ms private=%.1f MiB\n",
+        static_cast<unsigned>(kRestMs / 1000), oursUsed, oursUsed * 1e3 / retries,
+        static_cast<unsigned>(kRetryTimerMs), oursMemory.privateMiB, bareUsed,
+        bareMemory.privateMiB);
+    return true;
 }
 
 double Median(std::vector<double> values) {
@@ -138,25 +239,48 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::wstring demo = argc > 1 ? Wide(argv[1]) : DefaultDemoPath();
+struct Series {
+    const char* name;
     std::vector<double> starts;
     std::vector<double> privates;
     std::vector<double> workingSets;
-    for (int run = 1; run <= kRuns; ++run) {
-        Sample sample;
-        if (!MeasureOnce(demo, sample)) {
-            return 1;
-        }
-        std::printf("run %d: start-up=%.1f ms private=%.1f MiB working-set=%.1f MiB\n", run,
-                    sample.startMs, sample.privateMiB, sample.workingSetMiB);
+
+    void Add(int run, const Sample& sample) {
+        std::printf("%s run %d: start-up=%.1f ms private=%.1f MiB working-set=%.1f MiB\n", name,
+                    run, sample.startMs, sample.privateMiB, sample.workingSetMiB);
         starts.push_back(sample.startMs);
         privates.push_back(sample.privateMiB);
         workingSets.push_back(sample.workingSetMiB);
     }
-    std::printf("median of %d: start-up=%.1f ms private=%.1f MiB working-set=%.1f MiB\n", kRuns,
-                Median(starts), Median(privates), Median(workingSets));
-    return 0;
+    void PrintMedians() const {
+        std::printf("%s median of %d: start-up=%.1f ms private=%.1f MiB working-set=%.1f MiB\n",
+                    name, kRuns, Median(starts), Median(privates), Median(workingSets));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::wstring demo = argc > 1 ? Wide(argv[1]) : Beside(kDefaultDemo);
+    const std::wstring bareProgram = Beside(kBareProgram);
+    Series ours{"demo", {}, {}, {}};
+    Series bare{"bare", {}, {}, {}};
+    for (int run = 1; run <= kRuns; ++run) {
+        Sample sample;
+        if (!MeasureOnce(demo, q5::win::kMainWindowTitle, sample)) {
+            return 1;
+        }
+        ours.Add(run, sample);
+        if (!MeasureOnce(bareProgram, kBareWindowTitle, sample)) {
+            return 1;
+        }
+        bare.Add(run, sample);
+    }
+    ours.PrintMedians();
+    bare.PrintMedians();
+    std::printf("demo/bare: start-up=%.2f private=%.2f working-set=%.2f\n",
+                Median(ours.starts) / Median(bare.starts),
+                Median(ours.privates) / Median(bare.privates),
+                Median(ours.workingSets) / Median(bare.workingSets));
+    return MeasureRest(Beside(kProgram), bareProgram) ? 0 : 1;
 }

@@ -5,15 +5,19 @@
 //   paced: one event at a time, the next after the previous was handled;
 //   burst: every event queued at once (the latency then includes waiting
 //          behind the earlier events).
-// Three roads, in one run:
+// Five roads, in one run:
 //   bare:    a semaphore released by a thread, a worker that waits on it and
 //            posts a message, a window that handles it (the floor any channel
 //            of this shape stands on);
 //   channel: our driver channel, as above; printed with its ratio to bare;
+//   bare gesture: the bare road whose window sends the four key events of
+//            Ctrl+C as the executor sends them, up to the last one seen by a
+//            low-level keyboard hook on a thread of its own (the hook
+//            swallows the keys);
 //   gesture: the whole road of one gesture, paced: release, worker, 0x7EB,
 //            the dispatcher, the executor performing slot 0's Ctrl+C, up to
-//            the chord's last key seen by a low-level keyboard hook on a
-//            thread of its own (the hook swallows the keys).
+//            the chord's last key seen by the same hook; printed with what it
+//            adds to the bare gesture.
 // Prints the median and the 99th percentile of each run in microseconds.
 #include <windows.h>
 
@@ -55,11 +59,22 @@ struct Run {
 
 Run* g_run = nullptr;
 q5::GestureEngine* g_engine = nullptr;  // set while the gesture road runs
+bool g_bareChord = false;               // set while the bare gesture road runs
 
 LONGLONG Now() {
     LARGE_INTEGER counter;
     ::QueryPerformanceCounter(&counter);
     return counter.QuadPart;
+}
+
+// The bare gesture's last step: the four key events of Ctrl+C, with the
+// flags the executor gives a chord.
+void SendBareChord() {
+    constexpr BYTE kLetterC = 'C';
+    ::keybd_event(VK_CONTROL, 0, KEYEVENTF_EXTENDEDKEY, 0);
+    ::keybd_event(kLetterC, 0, KEYEVENTF_EXTENDEDKEY, 0);
+    ::keybd_event(kLetterC, 0, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
+    ::keybd_event(VK_CONTROL, 0, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
 }
 
 // Marks the next event of the run handled; callable from any thread.
@@ -80,6 +95,8 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     if (g_run != nullptr && (message == q5::kDriverEventMessage || message == kBareMessage)) {
         if (g_engine != nullptr) {
             g_engine->OnDeviceEvent(static_cast<std::uint32_t>(wParam));
+        } else if (g_bareChord) {
+            SendBareChord();
         } else {
             Handled();
         }
@@ -143,7 +160,13 @@ DWORD WINAPI Feeder(LPVOID parameter) {
     return 0;
 }
 
-Stats Report(const char* name, const Run& run) {
+Stats StatsOf(std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    return Stats{micros[micros.size() / 2],
+                 micros[std::min(micros.size() - 1, micros.size() * 99 / 100)]};
+}
+
+Stats Report(const char* name, const Run& run, std::vector<double>* pool) {
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
     std::vector<double> micros;
@@ -151,9 +174,10 @@ Stats Report(const char* name, const Run& run) {
         micros.push_back(static_cast<double>(run.handled[i] - run.released[i]) * 1e6 /
                          static_cast<double>(frequency.QuadPart));
     }
-    std::sort(micros.begin(), micros.end());
-    const Stats stats{micros[micros.size() / 2],
-                      micros[std::min(micros.size() - 1, micros.size() * 99 / 100)]};
+    if (pool != nullptr) {
+        pool->insert(pool->end(), micros.begin(), micros.end());
+    }
+    const Stats stats = StatsOf(micros);
     const double totalMs = static_cast<double>(run.handled.back() - run.released.front()) * 1e3 /
                            static_cast<double>(frequency.QuadPart);
     std::printf("%-14s events=%u median=%.1f us p99=%.1f us max=%.1f us total=%.1f ms\n", name,
@@ -162,7 +186,9 @@ Stats Report(const char* name, const Run& run) {
 }
 
 // Feeds `events` releases and runs the message loop until all were handled.
-Stats Measure(const char* name, const Release& release, std::uint32_t events, bool paced) {
+// `pool`, where given, collects every event's latency.
+Stats Measure(const char* name, const Release& release, std::uint32_t events, bool paced,
+              std::vector<double>* pool = nullptr) {
     Run run;
     run.events = events;
     run.released.assign(events, 0);
@@ -180,7 +206,7 @@ Stats Measure(const char* name, const Release& release, std::uint32_t events, bo
     ::CloseHandle(feeder);
     ::CloseHandle(run.handledEvent);
     g_run = nullptr;
-    return Report(name, run);
+    return Report(name, run, pool);
 }
 
 // The bare channel: a semaphore and a worker that posts one message per
@@ -200,13 +226,14 @@ DWORD WINAPI BareWorker(LPVOID parameter) {
     return 0;
 }
 
-Stats MeasureBare(HWND window, std::uint32_t events, bool paced) {
+Stats MeasureBare(const char* name, HWND window, std::uint32_t events, bool paced,
+                  std::vector<double>* pool = nullptr) {
     Bare bare{::CreateSemaphoreW(nullptr, 0, static_cast<LONG>(events), nullptr), window, events};
     HANDLE worker = ::CreateThread(nullptr, 0, BareWorker, &bare, 0, nullptr);
     const Stats stats = Measure(
-        paced ? "bare paced" : "bare burst",
+        name,
         [&bare](std::uint32_t) { return ::ReleaseSemaphore(bare.semaphore, 1, nullptr) != 0; },
-        events, paced);
+        events, paced, pool);
     ::WaitForSingleObject(worker, INFINITE);
     ::CloseHandle(worker);
     ::CloseHandle(bare.semaphore);
@@ -218,12 +245,29 @@ void PrintRatio(const char* name, const Stats& ours, const Stats& bare) {
                 ours.p99 / bare.p99);
 }
 
-Stats MeasureGesture(q5::win::WinPlatform& platform, q5::sim::SimReceiver& receiver,
-                     std::uint32_t events) {
+HANDLE StartHookThread() {
     HANDLE hookThread = ::CreateThread(nullptr, 0, HookThread, nullptr, 0, nullptr);
     while (!g_hookReady) {
         ::Sleep(5);
     }
+    return hookThread;
+}
+
+void StopHookThread(HANDLE hookThread) {
+    ::PostThreadMessageW(::GetThreadId(hookThread), WM_QUIT, 0, 0);
+    ::WaitForSingleObject(hookThread, INFINITE);
+    ::CloseHandle(hookThread);
+}
+
+void MeasureBareGesture(const char* name, HWND window, std::uint32_t events,
+                        std::vector<double>& pool) {
+    g_bareChord = true;
+    MeasureBare(name, window, events, true, &pool);
+    g_bareChord = false;
+}
+
+void MeasureGesture(q5::win::WinPlatform& platform, q5::sim::SimReceiver& receiver,
+                    std::uint32_t events, std::vector<double>& pool) {
     // The program's own wiring, on an assignment that is never saved.
     q5::SettingsStore store(platform.registry, platform.dialogs);
     store.working().slot(kGestureSlot).setCode(q5::ActionCode::Copy);
@@ -231,14 +275,42 @@ Stats MeasureGesture(q5::win::WinPlatform& platform, q5::sim::SimReceiver& recei
     q5::GestureEngine engine(platform.platform(), store, u"Korvo Q5");
     const std::uint32_t eventCode = *q5::EventOfSlot(kGestureSlot);
     g_engine = &engine;
-    const Stats stats = Measure(
+    Measure(
         "gesture paced", [&](std::uint32_t) { return receiver.QueueEvent(eventCode); }, events,
-        true);
+        true, &pool);
     g_engine = nullptr;
-    ::PostThreadMessageW(::GetThreadId(hookThread), WM_QUIT, 0, 0);
-    ::WaitForSingleObject(hookThread, INFINITE);
-    ::CloseHandle(hookThread);
-    return stats;
+}
+
+void PrintAdded(const Stats& ours, const Stats& bare) {
+    std::printf("%-14s adds median=%.1f us p99=%.1f us (ours/bare median=%.2f p99=%.2f)\n",
+                "gesture", ours.median - bare.median, ours.p99 - bare.p99,
+                ours.median / bare.median, ours.p99 / bare.p99);
+}
+
+// The bare and the program's gesture in turns, so that both meet the same
+// moments of a busy machine; each pools its rounds.
+void CompareGestures(HWND window, q5::win::WinPlatform& platform, q5::sim::SimReceiver& receiver,
+                     std::uint32_t events) {
+    constexpr std::uint32_t kRounds = 4;
+    const std::uint32_t perRound = std::max<std::uint32_t>(events / kRounds, 1);
+    std::vector<double> bare;
+    std::vector<double> ours;
+    HANDLE hookThread = StartHookThread();
+    // The first keys through a new hook are slow: a round that counts for neither.
+    std::vector<double> warmUp;
+    MeasureBareGesture("hook warm-up", window, perRound, warmUp);
+    for (std::uint32_t round = 0; round < kRounds; ++round) {
+        MeasureBareGesture("bare gesture", window, perRound, bare);
+        MeasureGesture(platform, receiver, perRound, ours);
+    }
+    StopHookThread(hookThread);
+    const Stats bareStats = StatsOf(bare);
+    const Stats ourStats = StatsOf(ours);
+    std::printf("%-14s events=%zu median=%.1f us p99=%.1f us\n", "bare gesture", bare.size(),
+                bareStats.median, bareStats.p99);
+    std::printf("%-14s events=%zu median=%.1f us p99=%.1f us\n", "gesture", ours.size(),
+                ourStats.median, ourStats.p99);
+    PrintAdded(ourStats, bareStats);
 }
 
 }  // namespace
@@ -258,8 +330,8 @@ int main(int argc, char** argv) {
     HWND window = ::CreateWindowExW(0, kWindowClass, L"latency", WS_OVERLAPPED, 0, 0, 10, 10,
                                     nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
 
-    const Stats barePaced = MeasureBare(window, events, true);
-    const Stats bareBurst = MeasureBare(window, events, false);
+    const Stats barePaced = MeasureBare("bare paced", window, events, true);
+    const Stats bareBurst = MeasureBare("bare burst", window, events, false);
 
     q5::win::WinPlatform platform;
     q5::sim::SimReceiver receiver(platform.threads);
@@ -277,7 +349,7 @@ int main(int argc, char** argv) {
         const Stats burst = Measure("channel burst", queue, events, false);
         PrintRatio("paced", paced, barePaced);
         PrintRatio("burst", burst, bareBurst);
-        MeasureGesture(platform, receiver, events);
+        CompareGestures(window, platform, receiver, events);
     }
     ::DestroyWindow(window);
     return 0;

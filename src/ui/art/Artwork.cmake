@@ -1,16 +1,16 @@
 # The program's pictures, drawn at build time from ui/art/generate.py and the
 # rectangles of ui/SkinLayout.h, into <build>/art. In the Windows build they
-# are compiled with the dialog templates into the resource object that every
-# Windows executable links; the manifest is a separate object for the program.
+# are compiled with the dialog templates into the resource object that the
+# windowed executables link; the manifest is a separate object for the program.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(Q5_ARTWORK_DIR ${CMAKE_BINARY_DIR}/art CACHE INTERNAL "Generated artwork")
 set(q5_art_source ${CMAKE_CURRENT_LIST_DIR})
 set(q5_art_outputs)
-foreach(id 127 129 130 132 133 134 135 136 137 138 139 150 151 155 156 157 158 159 160 161 162
-           163)
-    list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/bitmap${id}.bmp)
+foreach(id 127 129 130 132 133 134 135 136 137 138 139 150 155 156 157 158 159 160 161 162 163)
+    list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/picture${id}.png ${Q5_ARTWORK_DIR}/bitmap${id}.bmp)
 endforeach()
+list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/bitmap151.bmp)
 foreach(id 128 142 143 144 145 146)
     list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/icon${id}.ico)
 endforeach()
@@ -39,10 +39,12 @@ if(WIN32)
         OBJECT_DEPENDS "${q5_art_outputs};${q5_art_source}/../ResourceIds.h")
     target_include_directories(q5_resources PRIVATE ${Q5_ARTWORK_DIR} ${q5_art_source}
                                                     ${CMAKE_CURRENT_SOURCE_DIR})
-    # Resources are found by id, never by symbol: hand the object itself to
-    # every executable that links the Windows library.
-    target_sources(q5_win INTERFACE $<TARGET_OBJECTS:q5_resources>)
-    add_dependencies(q5_win q5_resources)
+    # Resources are found by id, never by symbol: the object itself goes into
+    # every executable that links q5_pictures (the programs and the Windows
+    # tests; q5tool shows no window and does without).
+    add_library(q5_pictures INTERFACE)
+    target_sources(q5_pictures INTERFACE $<TARGET_OBJECTS:q5_resources>)
+    add_dependencies(q5_pictures q5_resources)
 
     # The program executable links this too: administrator rights and
     # common controls version 6.

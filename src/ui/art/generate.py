@@ -4,6 +4,12 @@ normal, hover and pressed looks, the icons, and the images under skins\\Menu
 and skins\\macro. Button shapes are drawn at the rectangles of
 ui/SkinLayout.h, the same rectangles the windows place their buttons at.
 
+The window pictures go into the executables as PNG resources
+(pictureID.png, RGB); each is also written as the uncompressed 24-bit
+bitmapID.bmp, the build's reference of its pixels for the tests. Pictures
+are drawn for 96 DPI; every one is written by write_picture, the one place
+that names a picture's files.
+
 usage: generate.py SKIN_LAYOUT_HEADER OUTPUT_FOLDER
 """
 
@@ -416,6 +422,12 @@ def list_icon(kind, selected):
     return icon(16, draw)
 
 
+def write_picture(canvas, out, rid):
+    """Resource `rid`: the PNG that the executables store and its bitmap."""
+    write_png(canvas, os.path.join(out, "picture%d.png" % rid), alpha=False)
+    write_bmp(canvas, os.path.join(out, "bitmap%d.bmp" % rid))
+
+
 def main(argv):
     layout_path, out = argv[1], argv[2]
     lay = read_layout(layout_path)
@@ -423,23 +435,24 @@ def main(argv):
     os.makedirs(os.path.join(out, "skins", "macro"), exist_ok=True)
 
     for rid, look in ((163, NORMAL), (161, HOVER), (162, PRESSED)):
-        write_bmp(info_face(lay, look), os.path.join(out, "bitmap%d.bmp" % rid))
+        write_picture(info_face(lay, look), out, rid)
     for rid, look in ((127, NORMAL), (129, HOVER), (130, PRESSED)):
-        write_bmp(main_face(lay, look), os.path.join(out, "bitmap%d.bmp" % rid))
+        write_picture(main_face(lay, look), out, rid)
     for rid, look in ((160, NORMAL), (158, HOVER), (159, PRESSED)):
-        write_bmp(editor_face(lay, "kCombo", look, [], ["kComboKeysText"]),
-                  os.path.join(out, "bitmap%d.bmp" % rid))
+        write_picture(editor_face(lay, "kCombo", look, [], ["kComboKeysText"]), out, rid)
     macro_buttons = ["kMacroNewButton", "kMacroDeleteButton", "kMacroRecordButton", "kMacroLoopBox",
                      "kMacroDelayBox"]
     for rid, look in ((157, NORMAL), (155, HOVER), (156, PRESSED)):
-        write_bmp(editor_face(lay, "kMacro", look, macro_buttons, ["kMacroNameList", "kMacroEventList"]),
-                  os.path.join(out, "bitmap%d.bmp" % rid))
+        write_picture(editor_face(lay, "kMacro", look, macro_buttons,
+                                  ["kMacroNameList", "kMacroEventList"]), out, rid)
+    # The main window's template shows the mouse picture in a static control,
+    # which takes a bitmap resource.
     write_bmp(mouse_picture(lay), os.path.join(out, "bitmap151.bmp"))
     for rid, page, look in ((136, 0, "plain"), (137, 0, "marks"), (133, 0, "framed"),
                             (139, 0, "faded"), (135, 1, "plain"), (138, 1, "marks"),
                             (134, 1, "framed"), (132, 1, "faded")):
-        write_bmp(gesture_strip(lay, page, look), os.path.join(out, "bitmap%d.bmp" % rid))
-    write_bmp(panel_background(lay), os.path.join(out, "bitmap150.bmp"))
+        write_picture(gesture_strip(lay, page, look), out, rid)
+    write_picture(panel_background(lay), out, 150)
 
     write_ico([icon(s, app_icon_art) for s in (16, 32, 48)], os.path.join(out, "icon128.ico"))
     for rid, draw in ((143, config_art(SLATE)), (145, config_art(ORANGE)), (146, ring(SLATE)),

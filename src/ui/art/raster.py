@@ -162,20 +162,38 @@ def write_bmp(canvas, path):
         f.write(header + info + data)
 
 
-def png_bytes(canvas, alpha=True):
+PNG_FILTER_NONE, PNG_FILTER_UP = 0, 2
+
+
+def png_scanlines(canvas, alpha, row_filter):
+    """The filtered scanlines of a PNG image: each row's filter type, then
+    its bytes as is (none) or less the row above (up)."""
+    channels = 4 if alpha else 3
     raw = bytearray()
+    above = bytes(canvas.width * channels)
     for y in range(canvas.height):
-        raw.append(0)
-        for x in range(canvas.width):
-            p = canvas.get(x, y)
-            raw += bytes(p if alpha else p[:3])
+        row = bytes(v for x in range(canvas.width) for v in canvas.get(x, y)[:channels])
+        raw.append(row_filter)
+        if row_filter == PNG_FILTER_UP:
+            raw += bytes((a - b) & 0xFF for a, b in zip(row, above))
+        else:
+            raw += row
+        above = row
+    return bytes(raw)
+
+
+def png_bytes(canvas, alpha=True):
+    """A PNG of 8-bit RGBA (or RGB) pixels, whichever row filter of none and
+    up packs smaller (the gradients of the window faces run downwards)."""
+    packed = min((zlib.compress(png_scanlines(canvas, alpha, f), 9)
+                  for f in (PNG_FILTER_NONE, PNG_FILTER_UP)), key=len)
 
     def chunk(kind, payload):
         body = kind + payload
         return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body))
 
     head = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6 if alpha else 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", packed)
             + chunk(b"IEND", b""))
 
 

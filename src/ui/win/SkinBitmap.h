@@ -12,11 +12,15 @@
 
 namespace q5::win {
 
-// A device-independent bitmap of the resources, or null.
-inline HBITMAP LoadBitmapResource(int id) {
-    return static_cast<HBITMAP>(
-        ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
+// The resource type of the window pictures.
+inline constexpr wchar_t kPictureResourceType[] = L"PNG";
+
+// The picture `id` of the program's resources as a 24-bit bottom-up DIB
+// section (as LoadImage makes of a bitmap resource), or null. The pictures
+// are stored as PNG resources (kPictureResourceType) and decoded by GDI+,
+// which this starts for itself where the caller has not. Every window
+// picture is found here, by its id.
+HBITMAP LoadBitmapResource(int id);
 
 // Zero for a null bitmap.
 inline SIZE BitmapSize(HBITMAP bitmap) {

@@ -6,16 +6,12 @@
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/CGDIBitmapBtn.h"
+#include "ui/win/SkinBitmap.h"
 
 namespace q5::win {
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-HBITMAP LoadSkin(int id) {
-    return static_cast<HBITMAP>(
-        ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
 
 std::uint32_t AsRgb(ColorRef color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
@@ -29,9 +25,9 @@ protected:
                          200 + skin::kInfoFaceSize.height};
         ASSERT_TRUE(
             host.CreateEx(0, nullptr, L"button host", WS_POPUP | WS_VISIBLE, frame, nullptr, 0));
-        normal = LoadSkin(Q5_IDB_INFO_NORMAL);
-        hover = LoadSkin(Q5_IDB_INFO_HOVER);
-        pressed = LoadSkin(Q5_IDB_INFO_PRESSED);
+        normal = LoadBitmapResource(Q5_IDB_INFO_NORMAL);
+        hover = LoadBitmapResource(Q5_IDB_INFO_HOVER);
+        pressed = LoadBitmapResource(Q5_IDB_INFO_PRESSED);
         const Rect r = skin::kInfoOkButton;
         rect = RECT{r.left, r.top, r.right, r.bottom};
         ASSERT_TRUE(button.Create(rect, &host));

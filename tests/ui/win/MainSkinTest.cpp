@@ -8,16 +8,12 @@
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/CGDIBitmapBtn.h"
+#include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
 #include "ui/win/SkinFont.h"
 
 namespace q5::win {
 namespace {
-
-HBITMAP LoadSkin(int id) {
-    return static_cast<HBITMAP>(
-        ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
 
 // The main window's skin with every button placed at its layout rectangle,
 // as the main dialog places them: slot buttons take hover from the pressed
@@ -25,9 +21,9 @@ HBITMAP LoadSkin(int id) {
 class SkinWindow : public CWnd {
 public:
     SkinWindow() {
-        normal = LoadSkin(Q5_IDB_MAIN_NORMAL);
-        highlight = LoadSkin(Q5_IDB_MAIN_HIGHLIGHT);
-        pressed = LoadSkin(Q5_IDB_MAIN_PRESSED);
+        normal = LoadBitmapResource(Q5_IDB_MAIN_NORMAL);
+        highlight = LoadBitmapResource(Q5_IDB_MAIN_HIGHLIGHT);
+        pressed = LoadBitmapResource(Q5_IDB_MAIN_PRESSED);
     }
     ~SkinWindow() override {
         buttons.clear();

@@ -17,6 +17,7 @@
 #include "ui/PngWriter.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CWnd.h"
+#include "ui/win/SkinBitmap.h"
 #include "ui/win/WindowCapture.h"
 
 namespace q5::win::test {
@@ -93,10 +94,9 @@ inline void SaveShot(const RgbImage& image, const std::string& name) {
 #endif
 }
 
-// The colour (0xRRGGBB) of one pixel of a bitmap resource.
+// The colour (0xRRGGBB) of one pixel of a picture of the resources.
 inline std::uint32_t ResourcePixel(int bitmapId, int x, int y) {
-    auto* bitmap = static_cast<HBITMAP>(::LoadImageW(AppInstance(), MAKEINTRESOURCEW(bitmapId),
-                                                     IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP bitmap = LoadBitmapResource(bitmapId);
     HDC dc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ previous = ::SelectObject(dc, bitmap);
     const COLORREF color = ::GetPixel(dc, x, y);
@@ -135,8 +135,7 @@ inline bool BlendsToward(std::uint32_t face, std::uint32_t seen, std::uint32_t t
 template <typename Area>
 CaptionInk InkOver(const RgbImage& shot, int faceId, const Area& area, std::uint32_t textColour,
                    int faceX = 0, int faceY = 0) {
-    auto* bitmap = static_cast<HBITMAP>(::LoadImageW(AppInstance(), MAKEINTRESOURCEW(faceId),
-                                                     IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP bitmap = LoadBitmapResource(faceId);
     HDC dc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ previous = ::SelectObject(dc, bitmap);
     CaptionInk ink;

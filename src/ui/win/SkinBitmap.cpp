@@ -1,0 +1,109 @@
+#include "ui/win/SkinBitmap.h"
+
+// clang-format off
+#include <objidl.h>
+#include <gdiplus.h>
+// clang-format on
+#include <shlwapi.h>
+
+#include <cstring>
+
+namespace q5::win {
+namespace {
+
+constexpr WORD kBitsPerPixel = 24;
+
+// GDI+ for as long as it lives; a nested start where the program has started
+// it already only counts up.
+class GdiplusSession {
+public:
+    GdiplusSession() {
+        const Gdiplus::GdiplusStartupInput input;
+        m_started = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
+    }
+    GdiplusSession(const GdiplusSession&) = delete;
+    GdiplusSession& operator=(const GdiplusSession&) = delete;
+    ~GdiplusSession() {
+        if (m_started) {
+            Gdiplus::GdiplusShutdown(m_token);
+        }
+    }
+    bool Started() const { return m_started; }
+
+private:
+    ULONG_PTR m_token = 0;
+    bool m_started = false;
+};
+
+// A stream over a copy of resource `id` of type `type`, or null.
+IStream* OpenResource(int id, const wchar_t* type) {
+    HINSTANCE module = AppInstance();
+    HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    if (!bytes) {
+        return nullptr;
+    }
+    return ::SHCreateMemStream(static_cast<const BYTE*>(bytes), ::SizeofResource(module, found));
+}
+
+// A 24-bit bottom-up DIB section holding the pixels of `image`, or null.
+HBITMAP DibSectionOf(Gdiplus::GpBitmap* image) {
+    UINT width = 0;
+    UINT height = 0;
+    if (Gdiplus::DllExports::GdipGetImageWidth(image, &width) != Gdiplus::Ok ||
+        Gdiplus::DllExports::GdipGetImageHeight(image, &height) != Gdiplus::Ok || !width ||
+        !height) {
+        return nullptr;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = static_cast<LONG>(height);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = kBitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dib) {
+        return nullptr;
+    }
+    const Gdiplus::Rect whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::BitmapData locked{};
+    if (Gdiplus::DllExports::GdipBitmapLockBits(image, &whole, Gdiplus::ImageLockModeRead,
+                                                PixelFormat24bppRGB, &locked) != Gdiplus::Ok) {
+        ::DeleteObject(dib);
+        return nullptr;
+    }
+    // DIB rows are padded to four bytes and run from the bottom up; GDI+
+    // and a DIB both keep a pixel's bytes as blue, green, red.
+    const std::size_t rowBytes = std::size_t{width} * 3;
+    const std::size_t dibStride = (rowBytes + 3) & ~std::size_t{3};
+    for (UINT y = 0; y < height; ++y) {
+        const auto* source =
+            static_cast<const BYTE*>(locked.Scan0) + static_cast<std::ptrdiff_t>(y) * locked.Stride;
+        std::memcpy(static_cast<BYTE*>(bits) + (height - 1 - y) * dibStride, source, rowBytes);
+    }
+    Gdiplus::DllExports::GdipBitmapUnlockBits(image, &locked);
+    return dib;
+}
+
+}  // namespace
+
+HBITMAP LoadBitmapResource(int id) {
+    const GdiplusSession gdiplus;
+    IStream* stream = gdiplus.Started() ? OpenResource(id, kPictureResourceType) : nullptr;
+    if (!stream) {
+        return nullptr;
+    }
+    Gdiplus::GpBitmap* image = nullptr;
+    HBITMAP dib = nullptr;
+    if (Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &image) == Gdiplus::Ok) {
+        dib = DibSectionOf(image);
+        Gdiplus::DllExports::GdipDisposeImage(image);
+    }
+    stream->Release();
+    return dib;
+}
+
+}  // namespace q5::win
