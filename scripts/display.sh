@@ -4,6 +4,8 @@
 #                 is Q5_XVFB_SCREEN (default 1280x1024x24).
 #  ensure_display: when DISPLAY is unset, starts one for this shell and stops
 #                 it when the shell exits.
+#  q5_stop_dpi_displays TREE: stops the private Xvfb servers that
+#                 scripts/wine-run started for runs at other DPIs in TREE.
 
 q5_xvfb_pid=
 
@@ -37,6 +39,18 @@ q5_start_xvfb() {
     done
     echo "could not start a private Xvfb display" >&2
     return 1
+}
+
+q5_stop_dpi_displays() {
+    local record pid
+    for record in "$1"/xvfb-dpi*.pid; do
+        [ -f "$record" ] || continue
+        pid=$(cat "$record")
+        if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+        rm -f "$record"
+    done
 }
 
 ensure_display() {
