@@ -1,0 +1,223 @@
+// The real main window, made in this process as start-up makes it: the
+// shipped language file's texts, the menu library from the shipped folder,
+// the real registry holding stored names. What initialisation leaves behind
+// is checked as it returns (captions, tooltips, hidden buttons, the hidden
+// window without a taskbar button, the notification icon), then the window
+// is shown and a slot is selected with a real click, so that the texts it
+// paints can be seen.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+// clang-format off
+#include <commctrl.h>
+#include <shellapi.h>
+// clang-format on
+
+#include <array>
+#include <string>
+
+#include "ProgramDriver.h"
+#include "app/win/CQ5ConfigDlg.h"
+#include "i18n/LanguageTable.h"
+#include "model/ButtonName.h"
+#include "model/SettingsStore.h"
+#include "platform/win/WinPlatform.h"
+#include "platform/win/WinTextFiles.h"
+#include "ui/ResourceIds.h"
+#include "ui/SkinLayout.h"
+#include "ui/TrayTip.h"
+#include "ui/win/WinUiTestSupport.h"
+#include "ui/win/WindowCapture.h"
+
+namespace q5::win {
+namespace {
+
+using Single = CQ5ConfigDlg::Single;
+
+constexpr std::uint32_t kPaintedTextColour = 0x383737;  // 0x373738 as 0xRRGGBB
+constexpr Rect kCurrentNameText{115, 197, 273, 212};
+
+std::u16string BinFolder() {
+    const std::string dir = Q5_BIN_DIR;
+    return std::u16string(dir.begin(), dir.end()) + u"\\";
+}
+
+std::u16string StoredName(int slot) {
+    return u"Stored " + std::u16string(1, static_cast<char16_t>(u'A' + slot));
+}
+
+// Stores a name for every slot, as an earlier Apply would have.
+void StoreNames() {
+    ButtonName names;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        names.setName(slot, StoredName(slot));
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, test::SettingsKeyPath().c_str(), 0, nullptr, 0,
+                                KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(::RegSetValueExW(key, Wide(std::u16string(kButtonNameValue)), 0, REG_BINARY,
+                               names.data(), ButtonName::kSize),
+              ERROR_SUCCESS);
+    ::RegCloseKey(key);
+}
+
+std::u16string TooltipOf(CGDIBitmapBtn& button) {
+    wchar_t text[260]{};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (!button.GetTooltip() ||
+        !::SendMessageW(button.GetTooltip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        return u"<no tooltip>";
+    }
+    return std::u16string(text, text + std::wcslen(text));
+}
+
+// Whether the control itself is shown; IsWindowVisible would also ask its
+// hidden parent.
+bool Shown(CWnd& control) {
+    return (::GetWindowLongPtrW(control.GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// What initialisation left behind, read as it returns.
+struct AtReady {
+    bool windowVisible = true;
+    LONG_PTR exStyle = 0;
+    std::wstring title;
+    std::array<std::u16string, kSlotCount> captions;
+    std::array<std::u16string, kSlotCount> tooltips;
+    std::u16string applyCaption, applyTooltip, resetCaption, resetTooltip;
+    std::u16string functionCaption, restoreCaption;
+    bool functionShown = true, restoreShown = true, mouseShown = false;
+    bool iconPresent = false;
+    bool activeIsStored = false;
+};
+
+class MainDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ForgetStoredSettings();
+        StoreNames();
+        language.Load(BinFolder() + u"language.xml");
+    }
+    void TearDown() override {
+        test::ForgetStoredSettings();
+        ::RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, test::SettingsKeyPath().c_str(),
+                             Wide(std::u16string(kButtonNameValue)));
+    }
+    std::u16string Text(const char* key) const { return language.Text(key); }
+
+    static void ReadAtReady(CQ5ConfigDlg& dialog, AtReady& seen) {
+        HWND hwnd = dialog.GetSafeHwnd();
+        seen.windowVisible = ::IsWindowVisible(hwnd) != FALSE;
+        seen.exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+        wchar_t title[64]{};
+        ::GetWindowTextW(hwnd, title, 64);
+        seen.title = title;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            seen.captions[static_cast<std::size_t>(slot)] = dialog.SlotButton(slot).Caption();
+            seen.tooltips[static_cast<std::size_t>(slot)] = TooltipOf(dialog.SlotButton(slot));
+        }
+        seen.applyCaption = dialog.SingleButton(Single::Apply).Caption();
+        seen.applyTooltip = TooltipOf(dialog.SingleButton(Single::Apply));
+        seen.resetCaption = dialog.SingleButton(Single::Reset).Caption();
+        seen.resetTooltip = TooltipOf(dialog.SingleButton(Single::Reset));
+        seen.functionCaption = dialog.SingleButton(Single::Function).Caption();
+        seen.restoreCaption = dialog.SingleButton(Single::Restore).Caption();
+        seen.functionShown = Shown(dialog.SingleButton(Single::Function));
+        seen.restoreShown = Shown(dialog.SingleButton(Single::Restore));
+        seen.mouseShown = Shown(dialog.MousePicture());
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof data;
+        data.hWnd = hwnd;
+        data.uID = kTrayIconId;
+        seen.iconPresent = ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+        seen.activeIsStored = dialog.Store().active() == dialog.Store().stored();
+    }
+
+    WinTextFiles files;
+    LanguageTable language{files};
+};
+
+TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindowHidden) {
+    WinPlatform platform;
+    const LanguageTable& table = language;
+    const std::u16string binFolder = BinFolder();
+    const std::wstring folder(binFolder.begin(), binFolder.end());
+    CQ5ConfigDlg dialog(
+        platform.platform(), [&table](std::string_view key) { return table.Text(key); }, folder);
+    AtReady seen;
+    test::CaptionInk afterSelection;
+    std::u16string functionCaptionSelected;
+    bool functionShownSelected = false;
+    bool mouseShownSelected = true;
+    dialog.SetReadyHook([&seen](CQ5ConfigDlg& d) { ReadAtReady(d, seen); });
+    test::TimerScript script({
+        [&] {
+            dialog.ShowWindow(SW_SHOW);
+            ::SetForegroundWindow(dialog.GetSafeHwnd());
+            return true;
+        },
+        [&] {
+            RECT frame{};
+            ::GetWindowRect(dialog.GetSafeHwnd(), &frame);
+            const Rect& slot3 = skin::kMainSlotButtons[3];
+            test::ClickAt(frame.left + (slot3.left + slot3.right) / 2,
+                          frame.top + (slot3.top + slot3.bottom) / 2);
+            return true;
+        },
+        [] { return true; },  // a tick for the click to arrive and paint
+        [&] {
+            const RgbImage shot = CaptureWindow(dialog.GetSafeHwnd());
+            test::SaveShot(shot, "main-dialog-slot3-selected.png");
+            afterSelection =
+                test::InkOver(shot, Q5_IDB_MAIN_NORMAL, kCurrentNameText, kPaintedTextColour);
+            functionCaptionSelected = dialog.SingleButton(Single::Function).Caption();
+            functionShownSelected = Shown(dialog.SingleButton(Single::Function));
+            mouseShownSelected = Shown(dialog.MousePicture());
+            dialog.PostMessageW(WM_CLOSE);
+            return true;
+        },
+    });
+    dialog.DoModal();
+
+    // Hidden behind its icon, without a taskbar button, titled for the
+    // single-instance test.
+    EXPECT_FALSE(seen.windowVisible);
+    EXPECT_TRUE(seen.exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(seen.exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(seen.title, kMainWindowTitle);
+    EXPECT_TRUE(seen.iconPresent);
+    // The stored names replace the factory captions: loaded after the
+    // factory assignment, shown after the load.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_EQ(seen.captions[static_cast<std::size_t>(slot)], StoredName(slot)) << slot;
+        EXPECT_EQ(seen.tooltips[static_cast<std::size_t>(slot)], StoredName(slot)) << slot;
+    }
+    EXPECT_TRUE(seen.activeIsStored);
+    // Apply and Reset with their texts as captions and tooltips; the
+    // function and restore buttons hidden until a slot is selected, the
+    // mouse picture in their place.
+    ASSERT_FALSE(Text("tc_apply").empty());
+    EXPECT_EQ(seen.applyCaption, Text("tc_apply"));
+    EXPECT_EQ(seen.applyTooltip, Text("tc_apply"));
+    EXPECT_EQ(seen.resetCaption, Text("tc_reset"));
+    EXPECT_EQ(seen.resetTooltip, Text("tc_reset"));
+    EXPECT_EQ(seen.functionCaption, Text("tc_menu"));
+    EXPECT_EQ(seen.restoreCaption, Text("tc_reset"));
+    EXPECT_FALSE(seen.functionShown);
+    EXPECT_FALSE(seen.restoreShown);
+    EXPECT_TRUE(seen.mouseShown);
+
+    // Selected: the slot's current name is painted in the text colour and
+    // is the function button's caption; the mouse picture gives way.
+    EXPECT_GT(afterSelection.touched, 0);
+    EXPECT_EQ(afterSelection.offColour, 0);
+    EXPECT_EQ(functionCaptionSelected, StoredName(3));
+    EXPECT_TRUE(functionShownSelected);
+    EXPECT_FALSE(mouseShownSelected);
+}
+
+}  // namespace
+}  // namespace q5::win
