@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/win/DialogOrigin.h"
 #include "ui/win/SkinFont.h"
 #include "ui/win/WideText.h"
 
@@ -73,13 +74,9 @@ void CGesturePad::PlaceBesideOwner() {
     if (owner) {
         ::GetWindowRect(owner, &ownerRect);
     }
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    ::GetMonitorInfoW(::MonitorFromWindow(owner ? owner : m_hWnd, MONITOR_DEFAULTTONEAREST),
-                      &monitor);
     const Rect placed =
         PlaceBeside(ToRect(ownerRect), {frame.right - frame.left, frame.bottom - frame.top},
-                    ToRect(monitor.rcWork));
+                    MonitorWorkAreaOf(owner ? owner : m_hWnd).work);
     ::SetWindowPos(m_hWnd, nullptr, placed.left, placed.top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

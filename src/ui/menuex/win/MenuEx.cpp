@@ -207,7 +207,7 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
 void OnClickSeen(LPARAM lParam) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (g_menu && !g_menu->IsMenuWindow(::WindowFromPhysicalPoint(point))) {
-        g_menu->RequestClose();
+        CloseMenu();
     }
 }
 
