@@ -27,12 +27,13 @@ ButtonLook ChooseButtonLook(const ButtonState& state, const CaptionColors& color
     return LookWith(StateImage::Normal, colors.normal, colors);
 }
 
-Rect CaptionRect(const Rect& client, int textHeight, Point offset, bool pressedLook) {
-    const int shift = pressedLook ? 1 : 0;
+Rect CaptionRect(const Rect& client, int textHeight, Point offset, bool pressedLook,
+                 DisplayScale scale) {
+    const int shift = pressedLook ? scale(1) : 0;
     Rect rect;
-    rect.left = client.left + kCaptionLeftMargin + shift + offset.x;
-    rect.top = (client.bottom - client.top) / 2 - textHeight / 2 + offset.y + shift;
-    rect.right = client.right - kCaptionRightMargin + shift;
+    rect.left = client.left + scale(kCaptionLeftMargin) + shift + scale(offset.x);
+    rect.top = (client.bottom - client.top) / 2 - textHeight / 2 + scale(offset.y) + shift;
+    rect.right = client.right - scale(kCaptionRightMargin) + shift;
     rect.bottom = client.bottom + shift;
     return rect;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/PlatformTypes.h"
+#include "ui/DisplayScale.h"
 
 namespace q5 {
 
@@ -50,6 +51,7 @@ ButtonLook ChooseButtonLook(const ButtonState& state, const CaptionColors& color
 
 // The rectangle in which the caption is drawn, for a client rectangle, the
 // height of the caption's text and the caption offsets.
-Rect CaptionRect(const Rect& client, int textHeight, Point offset, bool pressedLook);
+Rect CaptionRect(const Rect& client, int textHeight, Point offset, bool pressedLook,
+                 DisplayScale scale = DisplayScale());
 
 }  // namespace q5

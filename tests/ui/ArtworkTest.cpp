@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/DisplayScale.h"
+#include "ui/PictureSets.h"
 #include "ui/SkinLayout.h"
 
 namespace q5 {
@@ -38,9 +40,14 @@ struct Picture {
     }
 };
 
-Picture Bitmap(int id) {
+// The picture files of one scale: the 96-DPI set has the plain names.
+std::string Suffix(int dpi) {
+    return dpi == kBaseDpi ? std::string() : "_" + std::to_string(dpi);
+}
+
+Picture Bitmap(int id, int dpi = kBaseDpi) {
     Picture picture;
-    picture.bytes = ReadFile("bitmap" + std::to_string(id) + ".bmp");
+    picture.bytes = ReadFile("bitmap" + std::to_string(id) + Suffix(dpi) + ".bmp");
     if (picture.bytes.size() < 54 || picture.bytes[0] != 'B' || picture.bytes[1] != 'M') {
         ADD_FAILURE() << "bitmap " << id << " missing or not a BMP";
         return picture;
@@ -55,11 +62,25 @@ bool Inside(int x, int y, const Rect& r) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+void ExpectButtonsOnlyAt(const Picture& normal, const Picture& other,
+                         const std::vector<Rect>& buttons, int otherId);
+
 // Outside the button rectangles the state pictures are the same picture;
 // inside each one they differ, so every button changes its look.
-void ExpectButtonsOnlyAt(int normalId, int otherId, const std::vector<Rect>& buttons) {
-    const Picture normal = Bitmap(normalId);
-    const Picture other = Bitmap(otherId);
+// Checked at every scale, with the rectangles scaled as the windows scale them.
+void ExpectButtonsOnlyAt(int normalId, int otherId, const std::vector<Rect>& buttons96) {
+    for (const int dpi : kPictureDpis) {
+        SCOPED_TRACE(dpi);
+        std::vector<Rect> buttons;
+        for (const Rect& r : buttons96) {
+            buttons.push_back(DisplayScale(dpi)(r));
+        }
+        ExpectButtonsOnlyAt(Bitmap(normalId, dpi), Bitmap(otherId, dpi), buttons, otherId);
+    }
+}
+
+void ExpectButtonsOnlyAt(const Picture& normal, const Picture& other,
+                         const std::vector<Rect>& buttons, int otherId) {
     ASSERT_EQ(normal.width, other.width);
     ASSERT_EQ(normal.height, other.height);
     std::vector<int> changed(buttons.size(), 0);
@@ -77,29 +98,37 @@ void ExpectButtonsOnlyAt(int normalId, int otherId, const std::vector<Rect>& but
             strayPixels += differs && !inButton;
         }
     }
-    EXPECT_EQ(0, strayPixels) << normalId << " vs " << otherId;
+    EXPECT_EQ(0, strayPixels) << otherId;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_GT(changed[i], 0) << "button " << i << " of " << otherId;
     }
 }
 
-TEST(Artwork, FacesHaveTheirWindowsSizes) {
+// Every picture at every scale has its 96-DPI size scaled as a window scales it.
+void ExpectSize(int id, skin::Size size96) {
+    for (const int dpi : kPictureDpis) {
+        const Picture picture = Bitmap(id, dpi);
+        EXPECT_EQ(DisplayScale(dpi)(size96.width), picture.width) << id << " at " << dpi;
+        EXPECT_EQ(DisplayScale(dpi)(size96.height), picture.height) << id << " at " << dpi;
+    }
+}
+
+TEST(Artwork, FacesHaveTheirWindowsSizesAtEveryScale) {
     for (int id : {161, 162, 163}) {
-        EXPECT_EQ(skin::kInfoFaceSize.width, Bitmap(id).width);
-        EXPECT_EQ(skin::kInfoFaceSize.height, Bitmap(id).height);
+        ExpectSize(id, skin::kInfoFaceSize);
     }
     for (int id : {127, 129, 130}) {
-        EXPECT_EQ(skin::kMainSkinSize.width, Bitmap(id).width);
-        EXPECT_EQ(skin::kMainSkinSize.height, Bitmap(id).height);
+        ExpectSize(id, skin::kMainSkinSize);
     }
     for (int id : {158, 159, 160}) {
-        EXPECT_EQ(skin::kComboFaceSize.width, Bitmap(id).width);
+        ExpectSize(id, skin::kComboFaceSize);
     }
     for (int id : {155, 156, 157}) {
-        EXPECT_EQ(skin::kMacroFaceSize.height, Bitmap(id).height);
+        ExpectSize(id, skin::kMacroFaceSize);
     }
-    EXPECT_EQ(skin::kMousePictureSize.width, Bitmap(151).width);
-    EXPECT_EQ(skin::kMousePictureSize.height, Bitmap(151).height);
+    ExpectSize(151, skin::kMousePictureSize);
+    EXPECT_EQ(1017, Bitmap(127, 144).width);
+    EXPECT_EQ(704, Bitmap(127, 144).height);
 }
 
 TEST(Artwork, InformationDialogButtonsSitAtTheirRectangles) {
@@ -139,8 +168,7 @@ TEST(Artwork, GesturePicturesSitAtThePanelButtons) {
     const std::vector<Rect> page1(skin::kPanelPictureButtons.begin() + 7,
                                   skin::kPanelPictureButtons.end());
     for (int id : {132, 133, 134, 135, 136, 137, 138, 139}) {
-        EXPECT_EQ(skin::kPanelStripSize.width, Bitmap(id).width) << id;
-        EXPECT_EQ(skin::kPanelStripSize.height, Bitmap(id).height) << id;
+        ExpectSize(id, skin::kPanelStripSize);
     }
     // Plain against marked, framed and faded pictures.
     for (int id : {137, 133, 139}) {
@@ -150,40 +178,60 @@ TEST(Artwork, GesturePicturesSitAtThePanelButtons) {
         ExpectButtonsOnlyAt(135, id, page1);
     }
     ExpectButtonsOnlyAt(137, 133, page0);
-    EXPECT_EQ(skin::kMainPanel.right - skin::kMainPanel.left, Bitmap(150).width);
+    ExpectSize(150, {skin::kMainPanel.right - skin::kMainPanel.left, skin::kPanelStripSize.height});
 }
 
-TEST(Artwork, IconsHoldTheirSizes) {
-    const std::vector<std::uint8_t> app = ReadFile("icon128.ico");
-    ASSERT_GE(app.size(), 6u + 3 * 16);
-    EXPECT_EQ(1, Le16(app, 2));
-    ASSERT_EQ(3, Le16(app, 4));
-    EXPECT_EQ(16, app[6]);
-    EXPECT_EQ(32, app[6 + 16]);
-    EXPECT_EQ(48, app[6 + 32]);
+// The sizes of the images of an icon file, in their order.
+std::vector<int> IconSizes(const std::string& name) {
+    const std::vector<std::uint8_t> icon = ReadFile(name);
+    std::vector<int> sizes;
+    if (icon.size() < 6 || Le16(icon, 2) != 1) {
+        ADD_FAILURE() << name << " is not an icon file";
+        return sizes;
+    }
+    const std::size_t count = Le16(icon, 4);
+    for (std::size_t i = 0; i < count && 6 + 16 * (i + 1) <= icon.size(); ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(icon[entry], icon[entry + 1]) << name;
+        EXPECT_EQ(32, Le16(icon, entry + 6)) << name;
+        EXPECT_LE(Le32(icon, entry + 12) + Le32(icon, entry + 8), icon.size()) << name;
+        sizes.push_back(icon[entry]);
+    }
+    return sizes;
+}
+
+TEST(Artwork, IconsHoldASizeForEveryScale) {
+    // Small icons at 100 % to 200 % (16 to 32 pixels), the program's own
+    // also at the sizes of the taskbar and Alt+Tab.
+    EXPECT_EQ((std::vector<int>{16, 20, 24, 28, 32, 40, 48}), IconSizes("icon128.ico"));
     for (int id : {142, 143, 144, 145, 146}) {
-        const std::vector<std::uint8_t> icon = ReadFile("icon" + std::to_string(id) + ".ico");
-        ASSERT_GE(icon.size(), 22u) << id;
-        EXPECT_EQ(1, Le16(icon, 4)) << id;
-        EXPECT_EQ(16, icon[6]) << id;
-        EXPECT_EQ(32, Le16(icon, 12)) << id;
-        EXPECT_EQ(icon.size(), 22u + Le32(icon, 14)) << id;
+        EXPECT_EQ((std::vector<int>{16, 20, 24, 28, 32}),
+                  IconSizes("icon" + std::to_string(id) + ".ico"))
+            << id;
     }
 }
 
-TEST(Artwork, SkinFilesBesideTheProgram) {
-    for (const char* name : {"MenuNor", "MenuOver", "MenuDown", "MenuNorHaveSub", "MenuOverHaveSub",
-                             "MenuDownHaveSub"}) {
-        const std::vector<std::uint8_t> bmp = ReadFile(std::string("skins/Menu/") + name + ".BMP");
-        ASSERT_GE(bmp.size(), 54u) << name;
-        EXPECT_EQ('B', bmp[0]) << name;
-    }
-    for (const char* name :
-         {"up_normal", "up_select", "down_normal", "down_select", "delay_normal", "delay_select"}) {
-        const std::vector<std::uint8_t> png = ReadFile(std::string("skins/macro/") + name + ".png");
-        ASSERT_GE(png.size(), 24u) << name;
-        EXPECT_EQ(0x89, png[0]) << name;
-        EXPECT_EQ(16u, Le32({png[19], png[18], png[17], png[16]}, 0)) << name;
+TEST(Artwork, SkinFilesBesideTheProgramAtEveryScale) {
+    for (const int dpi : kPictureDpis) {
+        const std::string folder = dpi == kBaseDpi ? "" : std::to_string(dpi) + "/";
+        const DisplayScale scale(dpi);
+        for (const char* name : {"MenuNor", "MenuOver", "MenuDown", "MenuNorHaveSub",
+                                 "MenuOverHaveSub", "MenuDownHaveSub"}) {
+            const std::vector<std::uint8_t> bmp = ReadFile("skins/Menu/" + folder + name + ".BMP");
+            ASSERT_GE(bmp.size(), 54u) << name << dpi;
+            EXPECT_EQ('B', bmp[0]) << name;
+            EXPECT_EQ(static_cast<std::uint32_t>(scale(160)), Le32(bmp, 18)) << name << dpi;
+            EXPECT_EQ(static_cast<std::uint32_t>(scale(24)), Le32(bmp, 22)) << name << dpi;
+        }
+        for (const char* name : {"up_normal", "up_select", "down_normal", "down_select",
+                                 "delay_normal", "delay_select"}) {
+            const std::vector<std::uint8_t> png = ReadFile("skins/macro/" + folder + name + ".png");
+            ASSERT_GE(png.size(), 24u) << name << dpi;
+            EXPECT_EQ(0x89, png[0]) << name;
+            EXPECT_EQ(static_cast<std::uint32_t>(scale(16)),
+                      Le32({png[19], png[18], png[17], png[16]}, 0))
+                << name << dpi;
+        }
     }
 }
 

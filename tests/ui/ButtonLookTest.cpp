@@ -98,5 +98,13 @@ TEST(CaptionRect, TopIgnoresTheClientTopOffset) {
     EXPECT_EQ(5, CaptionRect({0, 10, 50, 33}, 13, {0, 0}, false).top);
 }
 
+TEST(CaptionRect, MarginsShiftAndOffsetsAreScaledButNotTheClientOrText) {
+    // The 104 x 23 slot button at 150 %: 156 x 35, text 21 high.
+    const DisplayScale scale(144);
+    EXPECT_EQ((Rect{12, 7, 148, 35}), CaptionRect({0, 0, 156, 35}, 21, {0, 0}, false, scale));
+    EXPECT_EQ((Rect{14, 9, 150, 37}), CaptionRect({0, 0, 156, 35}, 21, {0, 0}, true, scale));
+    EXPECT_EQ((Rect{17, 1, 148, 35}), CaptionRect({0, 0, 156, 35}, 21, {3, -4}, false, scale));
+}
+
 }  // namespace
 }  // namespace q5

@@ -9,6 +9,7 @@
 #include "ui/SkinLayout.h"
 #include "ui/win/CInfoDlg.h"
 #include "ui/win/ProgramVersion.h"
+#include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
 #include "ui/win/SkinFont.h"
 
@@ -79,7 +80,9 @@ CQ5ConfigDlg::CQ5ConfigDlg(Platform platform, TextLookup texts, std::wstring pro
     m_visibleOnStart = false;
 }
 
-CQ5ConfigDlg::~CQ5ConfigDlg() = default;
+CQ5ConfigDlg::~CQ5ConfigDlg() {
+    FreeMousePicture(nullptr);
+}
 
 BOOL CQ5ConfigDlg::OnInitDialog() {
     CTrayDialog::OnInitDialog();
@@ -126,11 +129,29 @@ void CQ5ConfigDlg::LayOut() {
 }
 
 void CQ5ConfigDlg::PlaceMousePicture() {
+    HBITMAP picture = LoadBitmapResource(Q5_IDB_MOUSE, m_scale.dpi());
+    HBITMAP previous = reinterpret_cast<HBITMAP>(
+        m_mouse.SendMessageW(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+    FreeMousePicture(previous);
+    m_mousePicture = picture;
     // The template places it in dialog units, which move with the font;
-    // the artwork frames it at fixed pixels.
-    const Rect& where = skin::kMainMousePicture;
+    // the artwork frames it at fixed pixels. Setting the image sized the
+    // static to the picture; the rectangle is the same size.
+    const Rect where = m_scale(skin::kMainMousePicture);
     m_mouse.MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top,
                        FALSE);
+}
+
+void CQ5ConfigDlg::FreeMousePicture(HBITMAP previous) {
+    // The static may hold a copy of its own (a picture with alpha); ours is
+    // freed either way.
+    if (previous && previous != m_mousePicture) {
+        ::DeleteObject(previous);
+    }
+    if (m_mousePicture) {
+        ::DeleteObject(m_mousePicture);
+        m_mousePicture = nullptr;
+    }
 }
 
 void CQ5ConfigDlg::LoadSkins() {

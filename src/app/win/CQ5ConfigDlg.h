@@ -78,6 +78,7 @@ private:
     void LoadMenuLibrary();
     void LayOut();
     void PlaceMousePicture();
+    void FreeMousePicture(HBITMAP previous);
     void LoadSkins();
     void CentreOnScreen();
     void CreateButtons();
@@ -112,6 +113,8 @@ private:
     std::wstring m_programFolder;
     HICON m_icon = nullptr;
     CMouseBmp m_mouse;
+    HBITMAP m_mousePicture = nullptr;
+    DisplayScale m_scale;  // the window's monitor's
     CUSBDriver m_driver;
     SkinFaces m_faces;  // normal, highlight, pressed
     std::array<CGDIBitmapBtn, kSingleCount> m_singles;

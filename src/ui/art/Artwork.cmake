@@ -6,20 +6,32 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(Q5_ARTWORK_DIR ${CMAKE_BINARY_DIR}/art CACHE INTERNAL "Generated artwork")
 set(q5_art_source ${CMAKE_CURRENT_LIST_DIR})
-set(q5_art_outputs)
-foreach(id 127 129 130 132 133 134 135 136 137 138 139 150 155 156 157 158 159 160 161 162 163)
-    list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/picture${id}.png ${Q5_ARTWORK_DIR}/bitmap${id}.bmp)
+set(q5_art_outputs ${Q5_ARTWORK_DIR}/pictures.rc)
+# Every picture is drawn for each scale of ui/PictureSets.h; the 96-DPI set
+# keeps the plain names, the others are named by their DPI.
+foreach(dpi 96 120 144 168 192)
+    if(dpi EQUAL 96)
+        set(suffix "")
+        set(folder "")
+    else()
+        set(suffix "_${dpi}")
+        set(folder "/${dpi}")
+    endif()
+    foreach(id 127 129 130 132 133 134 135 136 137 138 139 150 151 155 156 157 158 159 160 161
+               162 163)
+        list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/picture${id}${suffix}.png
+                                   ${Q5_ARTWORK_DIR}/bitmap${id}${suffix}.bmp)
+    endforeach()
+    foreach(name MenuNor MenuOver MenuDown MenuNorHaveSub MenuOverHaveSub MenuDownHaveSub)
+        list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/skins/Menu${folder}/${name}.BMP)
+    endforeach()
+    foreach(name up down delay)
+        list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/skins/macro${folder}/${name}_normal.png
+                                   ${Q5_ARTWORK_DIR}/skins/macro${folder}/${name}_select.png)
+    endforeach()
 endforeach()
-list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/bitmap151.bmp)
 foreach(id 128 142 143 144 145 146)
     list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/icon${id}.ico)
-endforeach()
-foreach(name MenuNor MenuOver MenuDown MenuNorHaveSub MenuOverHaveSub MenuDownHaveSub)
-    list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/skins/Menu/${name}.BMP)
-endforeach()
-foreach(name up down delay)
-    list(APPEND q5_art_outputs ${Q5_ARTWORK_DIR}/skins/macro/${name}_normal.png
-                               ${Q5_ARTWORK_DIR}/skins/macro/${name}_select.png)
 endforeach()
 
 add_custom_command(

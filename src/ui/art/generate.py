@@ -13,11 +13,13 @@ that names a picture's files.
 usage: generate.py SKIN_LAYOUT_HEADER OUTPUT_FOLDER
 """
 
+import functools
+import multiprocessing
 import os
 import re
 import sys
 
-from raster import Canvas, rgb, mix, write_bmp, write_ico, write_png
+from raster import Canvas, ScaledCanvas, rgb, mix, scaled, write_bmp, write_ico, write_png
 
 # One palette for every picture.
 BODY_TOP = rgb(0xEEEFF1)
@@ -62,8 +64,8 @@ def read_layout(path):
     return layout
 
 
-def body(size):
-    c = Canvas(size[0], size[1])
+def body(size, dpi):
+    c = ScaledCanvas(size[0], size[1], dpi)
     c.gradient_rect(0, 0, size[0], size[1], BODY_TOP, BODY_BOTTOM)
     return c
 
@@ -114,9 +116,9 @@ def warning_sign(c, rect):
     c.fill_rect(int(cx) - 2, b - 10, int(cx) + 2, b - 6, WHITE)
 
 
-def info_face(lay, look):
+def info_face(lay, look, dpi):
     size = lay["kInfoFaceSize"]
-    c = body(size)
+    c = body(size, dpi)
     l, t, r, b = lay["kInfoTitleStrip"]
     c.gradient_rect(l, t, r, b, STRIP_TOP, STRIP_BOTTOM)
     c.fill_rect(l, b - 2, r, b, ORANGE)
@@ -139,9 +141,9 @@ def info_face(lay, look):
     return c
 
 
-def editor_face(lay, prefix, look, extra_buttons, lists):
+def editor_face(lay, prefix, look, extra_buttons, lists, dpi):
     size = lay[prefix + "FaceSize"]
-    c = body(size)
+    c = body(size, dpi)
     c.gradient_rect(0, 0, size[0], 26, STRIP_TOP, STRIP_BOTTOM)
     c.fill_rect(0, 24, size[0], 26, ORANGE)
     c.frame_rect(0, 0, size[0], size[1], BODY_EDGE)
@@ -166,9 +168,9 @@ def chevron(c, rect, color, pointing_left):
     c.line(cx + 2 * d, cy, cx - 2 * d, cy + 6, 2.0, color)
 
 
-def main_face(lay, look):
+def main_face(lay, look, dpi):
     size = lay["kMainSkinSize"]
-    c = body(size)
+    c = body(size, dpi)
     l, t, r, b = lay["kMainTitleStrip"]
     c.gradient_rect(l, t, r, b, DARK_STRIP_TOP, DARK_STRIP_BOTTOM)
     c.fill_rect(l, b - 2, r, b, ORANGE)
@@ -286,10 +288,10 @@ def hand_on_mouse(c, rect, slot, marks):
         arrow(c, edge + 4 * d, top + 22, edge + 24 * d, top + 22, ORANGE)
 
 
-def gesture_strip(lay, page, look):
+def gesture_strip(lay, page, look, dpi):
     """look: plain, marks, framed or faded."""
     w, h = lay["kPanelStripSize"]
-    c = Canvas(w, h, PANEL_GREY)
+    c = ScaledCanvas(w, h, dpi, PANEL_GREY)
     slots = range(0, 7) if page == 0 else range(7, 13)
     pictures = lay["kPanelPictureButtons"]
     for slot in slots:
@@ -304,23 +306,21 @@ def gesture_strip(lay, page, look):
     if look == "faded":
         for slot in slots:
             l, t, r, b = pictures[slot]
-            for y in range(t, b):
-                for x in range(l, r):
-                    c.put(x, y, mix(c.get(x, y), PANEL_GREY, 0.6))
+            c.fade_rect(l, t, r, b, PANEL_GREY, 0.6)
     return c
 
 
-def panel_background(lay):
+def panel_background(lay, dpi):
     w, h = lay["kMainPanel"][2] - lay["kMainPanel"][0], lay["kPanelStripSize"][1]
-    c = Canvas(w, h, PANEL_GREY)
+    c = ScaledCanvas(w, h, dpi, PANEL_GREY)
     c.fill_rect(0, 34, w, 35, GROOVE)
     return c
 
 
-def mouse_picture(lay):
+def mouse_picture(lay, dpi):
     """The mouse from above with the right hand resting on it."""
     w, h = lay["kMousePictureSize"]
-    c = Canvas(w, h)
+    c = ScaledCanvas(w, h, dpi)
     c.gradient_rect(0, 0, w, h, mix(BODY_TOP, WHITE, 0.5), BODY_BOTTOM)
     cx, cy = w / 2.0, h / 2.0 - 4
     c.ellipse(cx + 4, cy + 6, 56, 80, mix(BODY_BOTTOM, BODY_EDGE, 0.35))
@@ -384,13 +384,13 @@ def ring(color):
                 d = (dx * dx + dy * dy) ** 0.5
                 top_gap = y < s * 0.5 and abs(dx) < s * 0.13
                 if s * 0.25 <= d <= s * 0.39 and not top_gap:
-                    c.px[y * s + x] = list(color)
+                    c.put(x, y, color)
         c.fill_rect(int(s * 0.44), int(s * 0.06), int(s * 0.56), int(s * 0.56), color)
     return draw
 
 
-def menu_image(width, height, look, has_sub):
-    c = Canvas(width, height)
+def menu_image(width, height, look, has_sub, dpi):
+    c = ScaledCanvas(width, height, dpi)
     if look == NORMAL:
         c.gradient_rect(0, 0, width, height, rgb(0xF7F8F9), rgb(0xECEEF0))
     elif look == HOVER:
@@ -405,7 +405,7 @@ def menu_image(width, height, look, has_sub):
     return c
 
 
-def list_icon(kind, selected):
+def list_icon(kind, selected, dpi):
     color = ORANGE if selected else SLATE
 
     def draw(c, s):
@@ -419,54 +419,104 @@ def list_icon(kind, selected):
         c.round_rect(int(s * 0.12), int(s * 0.12), int(s * 0.88), int(s * 0.88), int(s * 0.14), color)
         tip, base = (s * 0.74, s * 0.3) if down else (s * 0.26, s * 0.7)
         c.polygon([(s * 0.28, base), (s * 0.72, base), (s / 2, tip)], WHITE)
-    return icon(16, draw)
+    return icon(scaled(16, dpi), draw)
 
 
-def write_picture(canvas, out, rid):
-    """Resource `rid`: the PNG that the executables store and its bitmap."""
-    write_png(canvas, os.path.join(out, "picture%d.png" % rid), alpha=False)
-    write_bmp(canvas, os.path.join(out, "bitmap%d.bmp" % rid))
+# The scales every picture is drawn for (ui/PictureSets.h): the 96-DPI set
+# keeps its plain names, each other set is named by its DPI.
+PICTURE_DPIS = (96, 120, 144, 168, 192)
+PICTURE_ID_STRIDE = 1000
+SMALL_ICON_SIZES = (16, 20, 24, 28, 32)
+APP_ICON_SIZES = (16, 20, 24, 28, 32, 40, 48)
+
+
+def suffix(dpi):
+    return "" if dpi == 96 else "_%d" % dpi
+
+
+def skin_folder(out, kind, dpi):
+    folder = os.path.join(out, "skins", kind, *([] if dpi == 96 else [str(dpi)]))
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def write_picture(scaled_canvas, out, rid):
+    """Resource `rid` at the canvas's scale: the PNG that the executables
+    store and its bitmap, the tests' reference of its pixels."""
+    canvas, dpi = scaled_canvas.canvas, scaled_canvas.dpi
+    write_png(canvas, os.path.join(out, "picture%d%s.png" % (rid, suffix(dpi))), alpha=False)
+    write_bmp(canvas, os.path.join(out, "bitmap%d%s.bmp" % (rid, suffix(dpi))))
+
+
+def window_pictures(lay):
+    """(resource id, drawing of one DPI) of every window picture."""
+    pictures = []
+    for rid, look in ((163, NORMAL), (161, HOVER), (162, PRESSED)):
+        pictures.append((rid, functools.partial(info_face, lay, look)))
+    for rid, look in ((127, NORMAL), (129, HOVER), (130, PRESSED)):
+        pictures.append((rid, functools.partial(main_face, lay, look)))
+    for rid, look in ((160, NORMAL), (158, HOVER), (159, PRESSED)):
+        pictures.append((rid, functools.partial(editor_face, lay, "kCombo", look, [],
+                                                ["kComboKeysText"])))
+    macro_buttons = ["kMacroNewButton", "kMacroDeleteButton", "kMacroRecordButton", "kMacroLoopBox",
+                     "kMacroDelayBox"]
+    for rid, look in ((157, NORMAL), (155, HOVER), (156, PRESSED)):
+        pictures.append((rid, functools.partial(editor_face, lay, "kMacro", look, macro_buttons,
+                                                ["kMacroNameList", "kMacroEventList"])))
+    pictures.append((151, functools.partial(mouse_picture, lay)))
+    for rid, page, look in ((136, 0, "plain"), (137, 0, "marks"), (133, 0, "framed"),
+                            (139, 0, "faded"), (135, 1, "plain"), (138, 1, "marks"),
+                            (134, 1, "framed"), (132, 1, "faded")):
+        pictures.append((rid, functools.partial(gesture_strip, lay, page, look)))
+    pictures.append((150, functools.partial(panel_background, lay)))
+    return pictures
+
+
+def draw_set(lay, out, dpi):
+    """Every picture of one scale: window pictures, menu images, list icons."""
+    for rid, draw in window_pictures(lay):
+        write_picture(draw(dpi), out, rid)
+    menu = skin_folder(out, "Menu", dpi)
+    for name, look, sub in (("MenuNor", NORMAL, False), ("MenuOver", HOVER, False),
+                            ("MenuDown", PRESSED, False), ("MenuNorHaveSub", NORMAL, True),
+                            ("MenuOverHaveSub", HOVER, True), ("MenuDownHaveSub", PRESSED, True)):
+        write_bmp(menu_image(160, 24, look, sub, dpi).canvas, os.path.join(menu, name + ".BMP"))
+    macro = skin_folder(out, "macro", dpi)
+    for kind in ("up", "down", "delay"):
+        for selected in (False, True):
+            name = "%s_%s.png" % (kind, "select" if selected else "normal")
+            write_png(list_icon(kind, selected, dpi), os.path.join(macro, name))
+    return dpi
+
+
+def write_resource_list(lay, out):
+    """pictures.rc: the window pictures of the sets above 96 DPI, each under
+    its own id (the 96-DPI ones are named in Q5Resources.rc)."""
+    lines = ["// Drawn by generate.py: the window pictures of the larger scales.\n"]
+    for index, dpi in enumerate(PICTURE_DPIS[1:], start=1):
+        for rid, _ in window_pictures(lay):
+            lines.append('%d PNG "picture%d%s.png"\n' % (rid + index * PICTURE_ID_STRIDE, rid,
+                                                          suffix(dpi)))
+    with open(os.path.join(out, "pictures.rc"), "w", encoding="ascii") as f:
+        f.writelines(lines)
+
+
+def write_icons(out):
+    write_ico([icon(s, app_icon_art) for s in APP_ICON_SIZES], os.path.join(out, "icon128.ico"))
+    for rid, draw in ((143, config_art(SLATE)), (145, config_art(ORANGE)), (146, ring(SLATE)),
+                      (142, ring(ORANGE)), (144, info_art)):
+        write_ico([icon(s, draw) for s in SMALL_ICON_SIZES], os.path.join(out, "icon%d.ico" % rid))
 
 
 def main(argv):
     layout_path, out = argv[1], argv[2]
     lay = read_layout(layout_path)
-    os.makedirs(os.path.join(out, "skins", "Menu"), exist_ok=True)
-    os.makedirs(os.path.join(out, "skins", "macro"), exist_ok=True)
-
-    for rid, look in ((163, NORMAL), (161, HOVER), (162, PRESSED)):
-        write_picture(info_face(lay, look), out, rid)
-    for rid, look in ((127, NORMAL), (129, HOVER), (130, PRESSED)):
-        write_picture(main_face(lay, look), out, rid)
-    for rid, look in ((160, NORMAL), (158, HOVER), (159, PRESSED)):
-        write_picture(editor_face(lay, "kCombo", look, [], ["kComboKeysText"]), out, rid)
-    macro_buttons = ["kMacroNewButton", "kMacroDeleteButton", "kMacroRecordButton", "kMacroLoopBox",
-                     "kMacroDelayBox"]
-    for rid, look in ((157, NORMAL), (155, HOVER), (156, PRESSED)):
-        write_picture(editor_face(lay, "kMacro", look, macro_buttons,
-                                  ["kMacroNameList", "kMacroEventList"]), out, rid)
-    # The main window's template shows the mouse picture in a static control,
-    # which takes a bitmap resource.
-    write_bmp(mouse_picture(lay), os.path.join(out, "bitmap151.bmp"))
-    for rid, page, look in ((136, 0, "plain"), (137, 0, "marks"), (133, 0, "framed"),
-                            (139, 0, "faded"), (135, 1, "plain"), (138, 1, "marks"),
-                            (134, 1, "framed"), (132, 1, "faded")):
-        write_picture(gesture_strip(lay, page, look), out, rid)
-    write_picture(panel_background(lay), out, 150)
-
-    write_ico([icon(s, app_icon_art) for s in (16, 32, 48)], os.path.join(out, "icon128.ico"))
-    for rid, draw in ((143, config_art(SLATE)), (145, config_art(ORANGE)), (146, ring(SLATE)),
-                      (142, ring(ORANGE)), (144, info_art)):
-        write_ico([icon(16, draw)], os.path.join(out, "icon%d.ico" % rid))
-
-    for name, look, sub in (("MenuNor", NORMAL, False), ("MenuOver", HOVER, False),
-                            ("MenuDown", PRESSED, False), ("MenuNorHaveSub", NORMAL, True),
-                            ("MenuOverHaveSub", HOVER, True), ("MenuDownHaveSub", PRESSED, True)):
-        write_bmp(menu_image(160, 24, look, sub), os.path.join(out, "skins", "Menu", name + ".BMP"))
-    for kind in ("up", "down", "delay"):
-        for selected in (False, True):
-            name = "%s_%s.png" % (kind, "select" if selected else "normal")
-            write_png(list_icon(kind, selected), os.path.join(out, "skins", "macro", name))
+    os.makedirs(out, exist_ok=True)
+    write_resource_list(lay, out)
+    write_icons(out)
+    # The sets are independent; the larger ones take the longest.
+    with multiprocessing.Pool(min(len(PICTURE_DPIS), os.cpu_count() or 1)) as pool:
+        pool.starmap(draw_set, [(lay, out, dpi) for dpi in reversed(PICTURE_DPIS)])
     return 0
 
 

@@ -18,38 +18,71 @@ def mix(a, b, t):
 
 
 class Canvas:
+    """RGBA pixels in one byte buffer, row after row. Shapes are filled a row
+    span at a time: each shape is convex along a row, so the span runs from
+    the first to the last pixel whose centre lies inside."""
+
     def __init__(self, width, height, fill=(0, 0, 0, 0)):
         self.width = width
         self.height = height
-        self.px = [list(fill) for _ in range(width * height)]
+        self.px = bytearray(bytes(fill[:4]) * (width * height))
 
     def copy(self):
         other = Canvas(0, 0)
         other.width, other.height = self.width, self.height
-        other.px = [list(p) for p in self.px]
+        other.px = bytearray(self.px)
         return other
 
     def get(self, x, y):
-        return tuple(self.px[y * self.width + x])
+        i = (y * self.width + x) * 4
+        return tuple(self.px[i:i + 4])
 
     def put(self, x, y, color):
         if 0 <= x < self.width and 0 <= y < self.height:
             alpha = color[3] if len(color) > 3 else 255
-            p = self.px[y * self.width + x]
+            i = (y * self.width + x) * 4
             if alpha >= 255:
-                p[:] = [color[0], color[1], color[2], 255]
+                self.px[i:i + 4] = bytes((color[0], color[1], color[2], 255))
             elif alpha > 0:
+                p = self.px[i:i + 4]
                 a = alpha / 255.0
                 out_a = a + p[3] / 255.0 * (1 - a)
-                for i in range(3):
-                    base = p[i] * (p[3] / 255.0) * (1 - a)
-                    p[i] = int(round((color[i] * a + base) / out_a)) if out_a else 0
+                for c in range(3):
+                    base = p[c] * (p[3] / 255.0) * (1 - a)
+                    p[c] = int(round((color[c] * a + base) / out_a)) if out_a else 0
                 p[3] = int(round(out_a * 255))
+                self.px[i:i + 4] = p
+
+    def span(self, y, left, right, color):
+        """Pixels left to right - 1 of row y, clipped to the canvas."""
+        left, right = max(left, 0), min(right, self.width)
+        if not 0 <= y < self.height or left >= right:
+            return
+        alpha = color[3] if len(color) > 3 else 255
+        if alpha < 255:
+            for x in range(left, right):
+                self.put(x, y, color)
+            return
+        i = (y * self.width + left) * 4
+        self.px[i:i + (right - left) * 4] = bytes((color[0], color[1], color[2], 255)) * (
+            right - left)
+
+    def shape_rows(self, top, bottom, left, right, inside, color_of_row):
+        """Fills the rows top to bottom - 1 of a shape that is convex along
+        each row, between left and right - 1: inside(x, y) tells whether a
+        pixel belongs to it."""
+        for y in range(max(top, 0), min(bottom, self.height)):
+            first, last = max(left, 0), min(right, self.width) - 1
+            while first <= last and not inside(first, y):
+                first += 1
+            while last >= first and not inside(last, y):
+                last -= 1
+            if first <= last:
+                self.span(y, first, last + 1, color_of_row(y))
 
     def fill_rect(self, left, top, right, bottom, color):
         for y in range(max(top, 0), min(bottom, self.height)):
-            for x in range(max(left, 0), min(right, self.width)):
-                self.put(x, y, color)
+            self.span(y, left, right, color)
 
     def frame_rect(self, left, top, right, bottom, color, width=1):
         self.fill_rect(left, top, right, top + width, color)
@@ -63,14 +96,18 @@ class Canvas:
             c = mix(top_color, bottom_color, (y - top) / span)
             self.fill_rect(left, y, right, y + 1, c)
 
+    @staticmethod
+    def _in_round_rect(left, top, right, bottom, radius):
+        def inside(x, y):
+            dx = max(left + radius - x - 0.5, x + 0.5 - (right - radius), 0)
+            dy = max(top + radius - y - 0.5, y + 0.5 - (bottom - radius), 0)
+            return dx * dx + dy * dy <= radius * radius
+        return inside
+
     def round_rect(self, left, top, right, bottom, radius, color):
         """Filled rectangle with corners cut on a circle of `radius`."""
-        for y in range(top, bottom):
-            for x in range(left, right):
-                dx = max(left + radius - x - 0.5, x + 0.5 - (right - radius), 0)
-                dy = max(top + radius - y - 0.5, y + 0.5 - (bottom - radius), 0)
-                if dx * dx + dy * dy <= radius * radius:
-                    self.put(x, y, color)
+        self.shape_rows(top, bottom, left, right,
+                        self._in_round_rect(left, top, right, bottom, radius), lambda y: color)
 
     def round_frame(self, left, top, right, bottom, radius, border, inside):
         self.round_rect(left, top, right, bottom, radius, border)
@@ -78,21 +115,17 @@ class Canvas:
 
     def round_gradient(self, left, top, right, bottom, radius, top_color, bottom_color):
         span = max(bottom - top - 1, 1)
-        for y in range(top, bottom):
-            c = mix(top_color, bottom_color, (y - top) / span)
-            for x in range(left, right):
-                dx = max(left + radius - x - 0.5, x + 0.5 - (right - radius), 0)
-                dy = max(top + radius - y - 0.5, y + 0.5 - (bottom - radius), 0)
-                if dx * dx + dy * dy <= radius * radius:
-                    self.put(x, y, c)
+        self.shape_rows(top, bottom, left, right,
+                        self._in_round_rect(left, top, right, bottom, radius),
+                        lambda y: mix(top_color, bottom_color, (y - top) / span))
 
     def ellipse(self, cx, cy, rx, ry, color):
-        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
-            for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                u = (x + 0.5 - cx) / rx
-                v = (y + 0.5 - cy) / ry
-                if u * u + v * v <= 1.0:
-                    self.put(x, y, color)
+        def inside(x, y):
+            u = (x + 0.5 - cx) / rx
+            v = (y + 0.5 - cy) / ry
+            return u * u + v * v <= 1.0
+        self.shape_rows(int(cy - ry) - 1, int(cy + ry) + 2, int(cx - rx) - 1, int(cx + rx) + 2,
+                        inside, lambda y: color)
 
     def polygon(self, points, color):
         """Even-odd scanline fill, sampling pixel centres."""
@@ -107,8 +140,7 @@ class Canvas:
                     xs.append(x0 + (sy - y0) * (x1 - x0) / (y1 - y0))
             xs.sort()
             for i in range(0, len(xs) - 1, 2):
-                for x in range(int(round(xs[i])), int(round(xs[i + 1]))):
-                    self.put(x, y, color)
+                self.span(y, int(round(xs[i])), int(round(xs[i + 1])), color)
 
     def line(self, x0, y0, x1, y1, width, color):
         """A straight stroke of `width` pixels as a filled quadrilateral."""
@@ -118,10 +150,20 @@ class Canvas:
         self.polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny),
                       (x0 - nx, y0 - ny)], color)
 
+    def fade_rect(self, left, top, right, bottom, color, t):
+        """Moves every pixel of the rectangle the fraction t towards color."""
+        for y in range(max(top, 0), min(bottom, self.height)):
+            for x in range(max(left, 0), min(right, self.width)):
+                self.put(x, y, mix(self.get(x, y), color, t))
+
     def blit(self, other, x, y):
         for oy in range(other.height):
             for ox in range(other.width):
                 self.put(x + ox, y + oy, other.get(ox, oy))
+
+    def channel(self, index):
+        """One channel of every pixel, row after row."""
+        return self.px[index::4]
 
     def downsample(self, factor):
         """Average factor x factor blocks (alpha-weighted), for smooth small icons."""
@@ -132,29 +174,36 @@ class Canvas:
                 acc = [0.0, 0.0, 0.0, 0.0]
                 for sy in range(factor):
                     for sx in range(factor):
-                        p = self.px[(y * factor + sy) * self.width + x * factor + sx]
+                        p = self.get(x * factor + sx, y * factor + sy)
                         a = p[3]
                         acc[0] += p[0] * a
                         acc[1] += p[1] * a
                         acc[2] += p[2] * a
                         acc[3] += a
                 if acc[3]:
-                    out.px[y * out.width + x] = [int(round(acc[i] / acc[3])) for i in range(3)] + [
-                        int(round(acc[3] / n))]
+                    i = (y * out.width + x) * 4
+                    out.px[i:i + 4] = bytes([int(round(acc[c] / acc[3])) for c in range(3)] +
+                                            [int(round(acc[3] / n))])
         return out
+
+
+def rgb_rows(canvas, order):
+    """Each row's pixels as bytes of three channels in `order` (indices of
+    red, green, blue, alpha)."""
+    w = canvas.width
+    for y in range(canvas.height):
+        row = canvas.px[y * w * 4:(y + 1) * w * 4]
+        out = bytearray(w * len(order))
+        for position, channel in enumerate(order):
+            out[position::len(order)] = row[channel::4]
+        yield bytes(out)
 
 
 def write_bmp(canvas, path):
     """24-bit bottom-up BMP, as the resource compiler and LoadBitmap expect."""
     row = (canvas.width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(canvas.height - 1, -1, -1):
-        line = bytearray()
-        for x in range(canvas.width):
-            r, g, b, _ = canvas.get(x, y)
-            line += bytes((b, g, r))
-        line += b"\0" * (row - len(line))
-        data += line
+    pad = b"\0" * (row - canvas.width * 3)
+    data = b"".join(line + pad for line in reversed(list(rgb_rows(canvas, (2, 1, 0)))))
     header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(data),
                        2835, 2835, 0, 0)
@@ -165,17 +214,27 @@ def write_bmp(canvas, path):
 PNG_FILTER_NONE, PNG_FILTER_UP = 0, 2
 
 
+def bytewise_difference(a, b):
+    """(a[i] - b[i]) & 0xFF for every byte, as whole-number arithmetic: each
+    byte's top bit is set apart so that no lane borrows from the next."""
+    n = len(a)
+    high = int.from_bytes(b"\x80" * n, "big")
+    every = (1 << (8 * n)) - 1
+    x, y = int.from_bytes(a, "big"), int.from_bytes(b, "big")
+    difference = ((x | high) - (y & ~high & every)) ^ ((x ^ (y ^ every)) & high)
+    return difference.to_bytes(n, "big")
+
+
 def png_scanlines(canvas, alpha, row_filter):
     """The filtered scanlines of a PNG image: each row's filter type, then
     its bytes as is (none) or less the row above (up)."""
-    channels = 4 if alpha else 3
+    order = (0, 1, 2, 3) if alpha else (0, 1, 2)
     raw = bytearray()
-    above = bytes(canvas.width * channels)
-    for y in range(canvas.height):
-        row = bytes(v for x in range(canvas.width) for v in canvas.get(x, y)[:channels])
+    above = None
+    for row in rgb_rows(canvas, order):
         raw.append(row_filter)
-        if row_filter == PNG_FILTER_UP:
-            raw += bytes((a - b) & 0xFF for a, b in zip(row, above))
+        if row_filter == PNG_FILTER_UP and above is not None:
+            raw += bytewise_difference(row, above)
         else:
             raw += row
         above = row
@@ -231,3 +290,67 @@ def write_ico(canvases, path):
         out += img
     with open(path, "wb") as f:
         f.write(out)
+
+
+def scaled(value, dpi):
+    """A 96-DPI length or coordinate at `dpi`, halves rounded away from zero:
+    the rounding of the program's DisplayScale, so that a picture drawn here
+    and a button placed by a window meet at the same pixel."""
+    product = value * dpi
+    magnitude = (abs(product) + 48) // 96
+    return -magnitude if product < 0 else magnitude
+
+
+class ScaledCanvas:
+    """A canvas drawn in 96-DPI coordinates at the scale of `dpi`: edges of
+    rectangles are scaled one by one (so shapes that touch at 96 DPI touch
+    at every scale), radii, centres, points and stroke widths in proportion."""
+
+    def __init__(self, width, height, dpi, fill=(0, 0, 0, 0)):
+        self.dpi = dpi
+        self.k = dpi / 96.0
+        self.canvas = Canvas(scaled(width, dpi), scaled(height, dpi), fill)
+
+    def _edges(self, left, top, right, bottom):
+        return tuple(scaled(v, self.dpi) for v in (left, top, right, bottom))
+
+    def _point(self, x, y):
+        return (x * self.k, y * self.k) if self.dpi != 96 else (x, y)
+
+    def fill_rect(self, left, top, right, bottom, color):
+        self.canvas.fill_rect(*self._edges(left, top, right, bottom), color)
+
+    def frame_rect(self, left, top, right, bottom, color, width=1):
+        self.fill_rect(left, top, right, top + width, color)
+        self.fill_rect(left, bottom - width, right, bottom, color)
+        self.fill_rect(left, top, left + width, bottom, color)
+        self.fill_rect(right - width, top, right, bottom, color)
+
+    def gradient_rect(self, left, top, right, bottom, top_color, bottom_color):
+        self.canvas.gradient_rect(*self._edges(left, top, right, bottom), top_color, bottom_color)
+
+    def fade_rect(self, left, top, right, bottom, color, t):
+        self.canvas.fade_rect(*self._edges(left, top, right, bottom), color, t)
+
+    def round_rect(self, left, top, right, bottom, radius, color):
+        self.canvas.round_rect(*self._edges(left, top, right, bottom), self._length(radius), color)
+
+    def round_frame(self, left, top, right, bottom, radius, border, inside):
+        self.round_rect(left, top, right, bottom, radius, border)
+        self.round_rect(left + 1, top + 1, right - 1, bottom - 1, max(radius - 1, 0), inside)
+
+    def round_gradient(self, left, top, right, bottom, radius, top_color, bottom_color):
+        self.canvas.round_gradient(*self._edges(left, top, right, bottom), self._length(radius),
+                                   top_color, bottom_color)
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        self.canvas.ellipse(*self._point(cx, cy), *self._point(rx, ry), color)
+
+    def polygon(self, points, color):
+        self.canvas.polygon([self._point(x, y) for x, y in points], color)
+
+    def line(self, x0, y0, x1, y1, width, color):
+        self.canvas.line(*self._point(x0, y0), *self._point(x1, y1), self._length(width), color)
+
+    def _length(self, value):
+        return value * self.k if self.dpi != 96 else value

@@ -80,6 +80,13 @@ void CGDIBitmapBtn::SetCaption(const std::u16string& text, int offsetX, int offs
     Repaint();
 }
 
+void CGDIBitmapBtn::SetScale(DisplayScale scale) {
+    if (scale != m_scale) {
+        m_scale = scale;
+        Repaint();
+    }
+}
+
 void CGDIBitmapBtn::SetLatched(int flag) {
     if (flag != m_latched) {
         m_latched = flag;
@@ -151,7 +158,7 @@ void CGDIBitmapBtn::DrawWithCaption(HDC target, HBITMAP image, const RECT& clien
     const int height = client.bottom - client.top;
     HDC offscreen = ::CreateCompatibleDC(target);
     HBITMAP canvas = ::CreateCompatibleBitmap(target, width, height);
-    HFONT font = CreateSkinFont(kCaptionFontHeight, kCaptionFontWeight);
+    HFONT font = CreateSkinFont(m_scale(kCaptionFontHeight), kCaptionFontWeight);
     {
         SelectedObject canvasSelected(offscreen, canvas);
         DrawImage(offscreen, image, width, height);
@@ -163,7 +170,7 @@ void CGDIBitmapBtn::DrawWithCaption(HDC target, HBITMAP image, const RECT& clien
                                 &extent);
         const Rect place =
             CaptionRect({client.left, client.top, client.right, client.bottom}, extent.cy,
-                        {m_captionOffsetX, m_captionOffsetY}, look.pressedLook);
+                        {m_captionOffsetX, m_captionOffsetY}, look.pressedLook, m_scale);
         RECT textRect{place.left, place.top, place.right, place.bottom};
         std::u16string text = m_caption;
         ::DrawTextW(offscreen, const_cast<wchar_t*>(Wide(text)), -1, &textRect, kCaptionFormat);

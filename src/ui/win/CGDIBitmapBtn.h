@@ -31,7 +31,10 @@ public:
     // source leaves that state image as it was.
     void SetStateImages(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled,
                         const RECT& rect);
+    // The caption's offsets are 96-DPI pixels, scaled with the caption.
     void SetCaption(const std::u16string& text, int offsetX = 0, int offsetY = 0);
+    // The scale of the caption's font, margins and offsets: the window's.
+    void SetScale(DisplayScale scale);
     const std::u16string& Caption() const { return m_caption; }
     void SetLatched(int flag);
     int IsLatched() const { return m_latched; }
@@ -70,6 +73,7 @@ private:
     int m_hovering = 0;
     int m_captionOffsetX = 0;
     int m_captionOffsetY = 0;
+    DisplayScale m_scale;
 };
 
 }  // namespace q5::win

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "ui/PictureSets.h"
+
 namespace q5::win {
 namespace {
 
@@ -88,9 +90,37 @@ HBITMAP DibSectionOf(Gdiplus::GpBitmap* image) {
     return dib;
 }
 
-}  // namespace
+// A new 24-bit section of `size` holding all of `source` resampled.
+HBITMAP Resampled(HBITMAP source, SIZE size) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = kBitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!target) {
+        return nullptr;
+    }
+    const SIZE from = BitmapSize(source);
+    HDC sourceDc = ::CreateCompatibleDC(nullptr);
+    HDC targetDc = ::CreateCompatibleDC(nullptr);
+    {
+        SelectedObject sourceSelected(sourceDc, source);
+        SelectedObject targetSelected(targetDc, target);
+        ::SetStretchBltMode(targetDc, HALFTONE);
+        ::SetBrushOrgEx(targetDc, 0, 0, nullptr);
+        ::StretchBlt(targetDc, 0, 0, size.cx, size.cy, sourceDc, 0, 0, from.cx, from.cy, SRCCOPY);
+    }
+    ::DeleteDC(targetDc);
+    ::DeleteDC(sourceDc);
+    return target;
+}
 
-HBITMAP LoadBitmapResource(int id) {
+// The picture resource `id` as stored, or null.
+HBITMAP DecodeResource(int id) {
     const GdiplusSession gdiplus;
     IStream* stream = gdiplus.Started() ? OpenResource(id, kPictureResourceType) : nullptr;
     if (!stream) {
@@ -104,6 +134,25 @@ HBITMAP LoadBitmapResource(int id) {
     }
     stream->Release();
     return dib;
+}
+
+}  // namespace
+
+HBITMAP LoadBitmapResource(int id, int dpi) {
+    const DisplayScale scale(dpi);
+    const int pictureDpi = PictureDpiFor(scale.dpi());
+    HBITMAP picture = DecodeResource(ScaledPictureId(id, pictureDpi));
+    if (!picture || pictureDpi == scale.dpi()) {
+        return picture;
+    }
+    // The set's picture is its 96-DPI picture scaled with the same rounding,
+    // so its 96-DPI size comes back exactly.
+    const DisplayScale drawn(pictureDpi);
+    const SIZE stored = BitmapSize(picture);
+    const SIZE wanted{scale(drawn.ToBase(stored.cx)), scale(drawn.ToBase(stored.cy))};
+    HBITMAP resampled = Resampled(picture, wanted);
+    ::DeleteObject(picture);
+    return resampled;
 }
 
 }  // namespace q5::win

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "ui/DisplayScale.h"
 #include "ui/win/CWnd.h"
 #include "ui/win/SkinFont.h"
 
@@ -15,12 +16,16 @@ namespace q5::win {
 // The resource type of the window pictures.
 inline constexpr wchar_t kPictureResourceType[] = L"PNG";
 
-// The picture `id` of the program's resources as a 24-bit bottom-up DIB
-// section (as LoadImage makes of a bitmap resource), or null. The pictures
-// are stored as PNG resources (kPictureResourceType) and decoded by GDI+,
-// which this starts for itself where the caller has not. Every window
-// picture is found here, by its id.
-HBITMAP LoadBitmapResource(int id);
+// The picture `id` of the program's resources for a window at `dpi`, as a
+// 24-bit bottom-up DIB section (as LoadImage makes of a bitmap resource),
+// or null. It has exactly DisplayScale(dpi) of the picture's 96-DPI size:
+// the set drawn for that DPI, or the next larger set shrunk (halftone)
+// where the DPI falls between sets; above the largest set, that one
+// stretched. The pictures are stored as PNG resources
+// (kPictureResourceType) and decoded by GDI+, which this starts for
+// itself where the caller has not. Every window picture is found here, by
+// its id.
+HBITMAP LoadBitmapResource(int id, int dpi = kBaseDpi);
 
 // Zero for a null bitmap.
 inline SIZE BitmapSize(HBITMAP bitmap) {

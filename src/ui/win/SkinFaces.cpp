@@ -6,11 +6,11 @@
 
 namespace q5::win {
 
-void SkinFaces::Load(int normalId, int hoverId, int pressedId) {
+void SkinFaces::Load(int normalId, int hoverId, int pressedId, int dpi) {
     Free();
-    m_normal = LoadBitmapResource(normalId);
-    m_hover = LoadBitmapResource(hoverId);
-    m_pressed = LoadBitmapResource(pressedId);
+    m_normal = LoadBitmapResource(normalId, dpi);
+    m_hover = LoadBitmapResource(hoverId, dpi);
+    m_pressed = LoadBitmapResource(pressedId, dpi);
 }
 
 void SkinFaces::Free() {

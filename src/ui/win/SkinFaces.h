@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/PlatformTypes.h"
+#include "ui/DisplayScale.h"
 #include "ui/win/CGDIBitmapBtn.h"
 
 namespace q5::win {
@@ -21,7 +22,8 @@ public:
     SkinFaces& operator=(const SkinFaces&) = delete;
     ~SkinFaces() { Free(); }
 
-    void Load(int normalId, int hoverId, int pressedId);
+    // The three faces drawn for a window at `dpi`.
+    void Load(int normalId, int hoverId, int pressedId, int dpi = kBaseDpi);
     void Free();
 
     HBITMAP Normal() const { return m_normal; }
@@ -32,7 +34,8 @@ public:
     // Copies the normal face to (0, 0) of `dc` in its full size.
     void PaintNormal(HDC dc) const;
     // Creates `button` at `rect` of `parent` showing the faces' parts under
-    // it (the normal face also when disabled).
+    // it (the normal face also when disabled); `rect` is at the faces'
+    // scale.
     void CreateButton(CGDIBitmapBtn& button, const Rect& rect, CWnd* parent) const;
 
 private:

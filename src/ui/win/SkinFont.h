@@ -1,6 +1,7 @@
 /*
  * The skin's one typeface, "MS Shell Dlg", in the cell heights and weights
- * the windows ask for.
+ * the windows ask for: heights in pixels at the window's scale (callers
+ * scale their 96-DPI heights).
  */
 #pragma once
 

@@ -1,0 +1,56 @@
+#include "ui/win/WindowDpi.h"
+
+namespace q5::win {
+namespace {
+
+// MDT_EFFECTIVE_DPI of GetDpiForMonitor.
+constexpr int kEffectiveDpi = 0;
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+// Looked up once: older systems lack them, and the program still runs there.
+template <typename Function>
+Function SystemFunction(const wchar_t* module, const char* name) {
+    HMODULE loaded = ::GetModuleHandleW(module);
+    if (!loaded) {
+        loaded = ::LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    }
+    return loaded
+               ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(loaded, name)))
+               : nullptr;
+}
+
+int ScreenDpi() {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen) {
+        ::ReleaseDC(nullptr, screen);
+    }
+    return DisplayScale(dpi).dpi();
+}
+
+}  // namespace
+
+int WindowDpi(HWND window) {
+    static const auto forWindow =
+        SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+    const UINT dpi = window && forWindow ? forWindow(window) : 0;
+    return dpi ? static_cast<int>(dpi) : ScreenDpi();
+}
+
+int DpiAtPoint(POINT physical) {
+    static const auto forMonitor =
+        SystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
+    UINT x = 0;
+    UINT y = 0;
+    if (forMonitor &&
+        SUCCEEDED(forMonitor(::MonitorFromPoint(physical, MONITOR_DEFAULTTONEAREST), kEffectiveDpi,
+                             &x, &y)) &&
+        y) {
+        return static_cast<int>(y);
+    }
+    return ScreenDpi();
+}
+
+}  // namespace q5::win
