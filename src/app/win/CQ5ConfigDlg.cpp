@@ -12,6 +12,7 @@
 #include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
 #include "ui/win/SkinFont.h"
+#include "ui/win/WindowDpi.h"
 
 #include "editors/win/CComBoDlg.h"
 #include "editors/win/CDlgMacro.h"
@@ -24,7 +25,7 @@ constexpr UINT kPaintedTextFormat = 0x8134;
 constexpr int kPaintedTextHeight = 14;
 constexpr int kPaintedTextWeight = 300;
 // Where the selected slot's two names are painted; repainted on change.
-constexpr RECT kSlotNamesArea{115, 177, 273, 212};
+constexpr Rect kSlotNamesArea{115, 177, 273, 212};
 
 struct SingleButtonPlace {
     Rect rect;
@@ -120,12 +121,29 @@ void CQ5ConfigDlg::LoadMenuLibrary() {
 }
 
 void CQ5ConfigDlg::LayOut() {
+    m_scale = ScaleOf(m_hWnd);
     m_mouse.SubclassWindow(::GetDlgItem(m_hWnd, Q5_IDC_MOUSE_PICTURE));
     PlaceMousePicture();
     LoadSkins();
     CentreOnScreen();
     CreateButtons();
+    PlaceButtons();
     CreatePanel();
+}
+
+void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
+    // Moved to a monitor of another scale: everything is laid out again
+    // for it, at the place the system suggests.
+    m_scale = DisplayScale(dpi);
+    PlaceMousePicture();
+    LoadSkins();
+    const SIZE size =
+        m_faces.Size(SIZE{m_scale(skin::kMainSkinSize.width), m_scale(skin::kMainSkinSize.height)});
+    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceButtons();
+    PlacePanel();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 void CQ5ConfigDlg::PlaceMousePicture() {
@@ -155,7 +173,7 @@ void CQ5ConfigDlg::FreeMousePicture(HBITMAP previous) {
 }
 
 void CQ5ConfigDlg::LoadSkins() {
-    m_faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED);
+    m_faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, m_scale.dpi());
 }
 
 void CQ5ConfigDlg::CentreOnScreen() {
@@ -170,7 +188,7 @@ void CQ5ConfigDlg::CreateButtons() {
     for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
         const SingleButtonPlace& place = kSingleButtons[i];
         CGDIBitmapBtn& button = m_singles[i];
-        m_faces.CreateButton(button, place.rect, this);
+        button.Create(RECT{}, this);
         if (place.captionKey) {
             const std::u16string caption = m_texts ? m_texts(place.captionKey) : std::u16string();
             button.SetCaption(caption);
@@ -183,13 +201,9 @@ void CQ5ConfigDlg::CreateButtons() {
             button.ShowWindow(SW_HIDE);
         }
     }
-    // A slot shows the orange highlight while held down or selected.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CGDIBitmapBtn& button = SlotButton(slot);
-        const RECT rect = ToRect(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]);
-        button.Create(rect, this);
-        button.SetStateImages(m_faces.Normal(), m_faces.Pressed(), m_faces.Hover(),
-                              m_faces.Normal(), rect);
+        button.Create(RECT{}, this);
         const std::u16string caption =
             m_texts ? m_texts(kSlotCaptionKeys[static_cast<std::size_t>(slot)]) : std::u16string();
         button.SetCaption(caption);
@@ -198,11 +212,32 @@ void CQ5ConfigDlg::CreateButtons() {
     }
 }
 
+void CQ5ConfigDlg::PlaceButtons() {
+    for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
+        m_faces.PlaceButton(m_singles[i], m_scale(kSingleButtons[i].rect));
+        m_singles[i].SetScale(m_scale);
+    }
+    // A slot shows the orange highlight while held down or selected.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CGDIBitmapBtn& button = SlotButton(slot);
+        const RECT rect = ToRect(m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]));
+        button.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        button.SetStateImages(m_faces.Normal(), m_faces.Pressed(), m_faces.Hover(),
+                              m_faces.Normal(), rect);
+        button.SetScale(m_scale);
+    }
+}
+
 void CQ5ConfigDlg::CreatePanel() {
     m_panel = std::make_unique<CDlgHand1>(m_texts, this);
     m_panel->Create(this);
     m_panel->ShowWindow(SW_SHOW);
-    const Rect& where = skin::kMainPanel;
+    PlacePanel();
+}
+
+void CQ5ConfigDlg::PlacePanel() {
+    m_panel->SetScale(m_scale);
+    const Rect where = m_scale(skin::kMainPanel);
     m_panel->MoveWindow(where.left, where.top, where.right - where.left, where.bottom - where.top,
                         TRUE);
 }
@@ -267,6 +302,9 @@ LRESULT CQ5ConfigDlg::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             CloseFunctionMenu();
             AssignFunction(LOWORD(wParam), LOWORD(lParam));
             return DefaultProc(msg, wParam, lParam);
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case kDriverEventMessage:
             m_engine.OnDeviceEvent(static_cast<std::uint32_t>(wParam));
             return 0;
@@ -392,13 +430,18 @@ void CQ5ConfigDlg::ShowSelection() {
     SingleButton(Single::Restore).ShowWindow(functionShown ? SW_SHOW : SW_HIDE);
     m_mouse.ShowWindow(functionShown ? SW_HIDE : SW_SHOW);
     if (m_selection.HasSlot()) {
-        ::InvalidateRect(m_hWnd, &kSlotNamesArea, TRUE);
+        InvalidateSlotNames();
     }
+}
+
+void CQ5ConfigDlg::InvalidateSlotNames() {
+    const RECT area = ToRect(m_scale(kSlotNamesArea));
+    ::InvalidateRect(m_hWnd, &area, TRUE);
 }
 
 void CQ5ConfigDlg::RefreshSlotTexts() {
     if (m_selection.RefreshSlotTexts()) {
-        ::InvalidateRect(m_hWnd, &kSlotNamesArea, TRUE);
+        InvalidateSlotNames();
     }
 }
 
@@ -456,9 +499,10 @@ LRESULT CQ5ConfigDlg::OnPaint() {
 }
 
 void CQ5ConfigDlg::PaintTexts(HDC dc) {
-    const SkinTextStyle style(dc, kPaintedTextHeight, kPaintedTextWeight, kPaintedTextColour);
-    const auto draw = [&style](const std::u16string& text, const Rect& where) {
-        style.Draw(text, ToRect(where), kPaintedTextFormat);
+    const SkinTextStyle style(dc, m_scale(kPaintedTextHeight), kPaintedTextWeight,
+                              kPaintedTextColour);
+    const auto draw = [this, &style](const std::u16string& text, const Rect& where) {
+        style.Draw(text, ToRect(m_scale(where)), kPaintedTextFormat);
     };
     const auto text = [this](const char* key) { return m_texts ? m_texts(key) : std::u16string(); };
     // The language file names the version; without it, the executable's

@@ -82,7 +82,11 @@ private:
     void LoadSkins();
     void CentreOnScreen();
     void CreateButtons();
+    void PlaceButtons();
     void CreatePanel();
+    void PlacePanel();
+    void OnDpiChanged(int dpi, const RECT& suggested);
+    void InvalidateSlotNames();
     void StartDevice();
     void HideToTray();
     void SetSlotCaptionsFromNames();

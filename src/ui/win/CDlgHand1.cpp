@@ -8,6 +8,7 @@
 #include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
 #include "ui/win/SkinFont.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -36,7 +37,7 @@ CDlgHand1::~CDlgHand1() {
 void CDlgHand1::LoadBitmaps() {
     FreeBitmaps();
     for (std::size_t i = 0; i < m_bitmaps.size(); ++i) {
-        m_bitmaps[i] = LoadBitmapResource(kPanelBitmapIds[i]);
+        m_bitmaps[i] = LoadBitmapResource(kPanelBitmapIds[i], m_scale.dpi());
     }
 }
 
@@ -59,13 +60,25 @@ HBITMAP CDlgHand1::Bitmap(int id) const {
 BOOL CDlgHand1::OnInitDialog() {
     CDialog::OnInitDialog();
     m_mark = m_texts ? m_texts("tc_mark") : std::u16string();
+    m_scale = ScaleOf(m_hWnd);
     LoadBitmaps();
     // Centred until the main dialog moves the panel into place.
     const SIZE size = BitmapSize(Bitmap(Q5_IDB_PAGE0_PLAIN));
     MoveWindow((::GetSystemMetrics(SM_CXFULLSCREEN) - size.cx) / 2,
                (::GetSystemMetrics(SM_CYFULLSCREEN) - size.cy) / 2, size.cx, size.cy);
     CreateButtons();
+    PlaceButtons();
     return TRUE;
+}
+
+void CDlgHand1::SetScale(DisplayScale scale) {
+    if (scale == m_scale) {
+        return;
+    }
+    m_scale = scale;
+    LoadBitmaps();
+    PlaceButtons();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 void CDlgHand1::CreateButtons() {
@@ -78,20 +91,30 @@ void CDlgHand1::CreateButtons() {
 void CDlgHand1::CreateSlotButtons(int slot) {
     const PanelSlotLayout layout = PanelSlotLayoutOf(slot);
     const std::u16string label = m_texts ? m_texts(layout.labelKey) : std::u16string();
-    const auto make = [&](CGDIBitmapBtn& button, const Rect& where, const StateImageIds& ids) {
-        const RECT rect = ToRect(where);
-        button.Create(rect, this);
-        button.SetStateImages(Bitmap(ids.normal), Bitmap(ids.hover), Bitmap(ids.pressed),
-                              Bitmap(ids.disabled), rect);
-    };
-    make(m_pictures[Index(slot)], layout.picture, layout.pictureImages);
-    m_pictures[Index(slot)].SetTooltip(label.c_str());
-    make(m_faded[Index(slot)], layout.picture, layout.fadedImages);
-    m_faded[Index(slot)].SetTooltip(label.c_str());
+    for (CGDIBitmapBtn* button : {&m_pictures[Index(slot)], &m_faded[Index(slot)]}) {
+        button->Create(RECT{}, this);
+        button->SetTooltip(label.c_str());
+    }
     CGDIBitmapBtn& labelButton = m_labels[Index(slot)];
-    make(labelButton, layout.label, layout.labelImages);
+    labelButton.Create(RECT{}, this);
     labelButton.m_textColors = {kLabelColor, kLabelColor, kLabelColor};
     labelButton.SetCaption(label);
+}
+
+void CDlgHand1::PlaceButtons() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const PanelSlotLayout layout = PanelSlotLayoutOf(slot);
+        const auto place = [&](CGDIBitmapBtn& button, const Rect& where, const StateImageIds& ids) {
+            const RECT rect = ToRect(m_scale(where));
+            button.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+            button.SetStateImages(Bitmap(ids.normal), Bitmap(ids.hover), Bitmap(ids.pressed),
+                                  Bitmap(ids.disabled), rect);
+            button.SetScale(m_scale);
+        };
+        place(m_pictures[Index(slot)], layout.picture, layout.pictureImages);
+        place(m_faded[Index(slot)], layout.picture, layout.fadedImages);
+        place(m_labels[Index(slot)], layout.label, layout.labelImages);
+    }
 }
 
 void CDlgHand1::ShowSlot(int slot) {
@@ -157,8 +180,8 @@ LRESULT CDlgHand1::OnPaint() {
     PAINTSTRUCT paint{};
     HDC dc = ::BeginPaint(m_hWnd, &paint);
     PaintBitmap(dc, Bitmap(Q5_IDB_PANEL_BACKGROUND));
-    SkinTextStyle(dc, kMarkFontHeight, kMarkFontWeight, kMarkColor)
-        .Draw(m_mark, ToRect(skin::kPanelMarkText), kMarkFormat);
+    SkinTextStyle(dc, m_scale(kMarkFontHeight), kMarkFontWeight, kMarkColor)
+        .Draw(m_mark, ToRect(m_scale(skin::kPanelMarkText)), kMarkFormat);
     ::EndPaint(m_hWnd, &paint);
     return 0;
 }

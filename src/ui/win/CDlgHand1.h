@@ -34,6 +34,9 @@ public:
     // `slot` 0 to 12, `selected` 0 or 1.
     void SelectSlot(int slot, int selected);
     int CurrentPage() const { return m_state.CurrentPage(); }
+    // Lays the panel out at `scale` (its window's): pictures drawn for it,
+    // buttons at their scaled places. The owner sizes the panel.
+    void SetScale(DisplayScale scale);
 
     // For tests and the screenshot harness.
     CGDIBitmapBtn& PictureButton(int slot) { return m_pictures.at(Index(slot)); }
@@ -63,6 +66,7 @@ private:
     HBITMAP Bitmap(int id) const;
     void CreateButtons();
     void CreateSlotButtons(int slot);
+    void PlaceButtons();
     void ShowSlot(int slot);
     void Apply(const GesturePanelState::Update& update);
 
@@ -73,6 +77,7 @@ private:
     std::array<CGDIBitmapBtn, kSlotCount> m_faded;
     std::array<CGDIBitmapBtn, kSlotCount> m_labels;
     GesturePanelState m_state;
+    DisplayScale m_scale;
 };
 
 }  // namespace q5::win

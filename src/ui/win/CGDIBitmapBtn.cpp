@@ -129,6 +129,18 @@ void CGDIBitmapBtn::SetTooltip(const char16_t* text) {
     ::SendMessageW(m_tooltip, TTM_ACTIVATE, TRUE, 0);
 }
 
+void CGDIBitmapBtn::FollowSizeWithTooltip() {
+    if (!m_tooltip) {
+        return;
+    }
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_hWnd;
+    tool.uId = kToolId;
+    tool.rect = GetClientRect();
+    ::SendMessageW(m_tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 BOOL CGDIBitmapBtn::PreTranslateMessage(MSG* msg) {
     CreateTooltip();
     if (m_tooltip) {
@@ -209,6 +221,9 @@ LRESULT CGDIBitmapBtn::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnCaptureChanged(wParam, lParam);
         case WM_ERASEBKGND:
             return TRUE;
+        case WM_SIZE:
+            FollowSizeWithTooltip();
+            return CButton::HandleMessage(msg, wParam, lParam);
         case WM_DESTROY:
             if (m_tooltip) {
                 ::DestroyWindow(m_tooltip);

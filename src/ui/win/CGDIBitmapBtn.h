@@ -61,6 +61,8 @@ private:
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     void CreateTooltip();
+    // The tooltip's area is the whole button, also after a move to another scale.
+    void FollowSizeWithTooltip();
     void DrawImage(HDC target, HBITMAP image, int width, int height) const;
     void DrawWithCaption(HDC target, HBITMAP image, const RECT& client,
                          const ButtonLook& look) const;

@@ -36,6 +36,12 @@ void SkinFaces::CreateButton(CGDIBitmapBtn& button, const Rect& rect, CWnd* pare
     button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
 }
 
+void SkinFaces::PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const {
+    const RECT place = ToRect(rect);
+    button.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
+}
+
 RECT ToRect(const Rect& r) {
     return RECT{r.left, r.top, r.right, r.bottom};
 }

@@ -37,6 +37,8 @@ public:
     // it (the normal face also when disabled); `rect` is at the faces'
     // scale.
     void CreateButton(CGDIBitmapBtn& button, const Rect& rect, CWnd* parent) const;
+    // Moves `button` to `rect` (at the faces' scale) and cuts its images anew.
+    void PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const;
 
 private:
     HBITMAP m_normal = nullptr;

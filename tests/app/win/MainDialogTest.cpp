@@ -28,6 +28,7 @@
 #include "ui/TrayTip.h"
 #include "ui/win/WinUiTestSupport.h"
 #include "ui/win/WindowCapture.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
         [&] {
             RECT frame{};
             ::GetWindowRect(dialog.GetSafeHwnd(), &frame);
-            const Rect& slot3 = skin::kMainSlotButtons[3];
+            const Rect slot3 = ScaleOf(dialog.GetSafeHwnd())(skin::kMainSlotButtons[3]);
             test::ClickAt(frame.left + (slot3.left + slot3.right) / 2,
                           frame.top + (slot3.top + slot3.bottom) / 2);
             return true;
@@ -171,8 +172,9 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
         [&] {
             const RgbImage shot = CaptureWindow(dialog.GetSafeHwnd());
             test::SaveShot(shot, "main-dialog-slot3-selected.png");
-            afterSelection =
-                test::InkOver(shot, Q5_IDB_MAIN_NORMAL, kCurrentNameText, kPaintedTextColour);
+            const DisplayScale scale = ScaleOf(dialog.GetSafeHwnd());
+            afterSelection = test::InkOver(shot, Q5_IDB_MAIN_NORMAL, scale(kCurrentNameText),
+                                           kPaintedTextColour, 0, 0, scale.dpi());
             functionCaptionSelected = dialog.SingleButton(Single::Function).Caption();
             functionShownSelected = Shown(dialog.SingleButton(Single::Function));
             mouseShownSelected = Shown(dialog.MousePicture());
@@ -217,6 +219,113 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_EQ(functionCaptionSelected, StoredName(3));
     EXPECT_TRUE(functionShownSelected);
     EXPECT_FALSE(mouseShownSelected);
+}
+
+// What the window shows at one scale: its size, where a slot button and
+// the panel sit, and whether the slot shows its part of the face drawn for
+// that scale.
+struct LaidOut {
+    SIZE size{};
+    Rect slot;
+    Rect panel;
+    Rect mouse;
+    bool slotShowsItsFace = false;
+};
+
+LaidOut ReadLayout(CQ5ConfigDlg& dialog, int dpi) {
+    LaidOut seen;
+    const HWND hwnd = dialog.GetSafeHwnd();
+    RECT frame{};
+    ::GetWindowRect(hwnd, &frame);
+    seen.size = {frame.right - frame.left, frame.bottom - frame.top};
+    const auto inWindow = [&frame](HWND child) {
+        RECT r{};
+        ::GetWindowRect(child, &r);
+        return Rect{r.left - frame.left, r.top - frame.top, r.right - frame.left,
+                    r.bottom - frame.top};
+    };
+    seen.slot = inWindow(dialog.SlotButton(5).GetSafeHwnd());
+    seen.panel = inWindow(::FindWindowExW(hwnd, nullptr, L"#32770", nullptr));
+    seen.mouse = inWindow(dialog.MousePicture().GetSafeHwnd());
+    const RgbImage shot = CaptureWindow(hwnd);
+    const int x = seen.slot.left + 3;
+    const int y = seen.slot.top + 3;
+    seen.slotShowsItsFace =
+        x < shot.width && y < shot.height &&
+        shot.at(x, y) == test::ResourcePixel(Q5_IDB_MAIN_NORMAL, x, y, dpi) &&
+        // The face of another scale has another pixel there.
+        test::ResourcePixel(Q5_IDB_MAIN_NORMAL, x, y, dpi) !=
+            test::ResourcePixel(Q5_IDB_MAIN_NORMAL, x, y, dpi == 144 ? 96 : 144);
+    return seen;
+}
+
+void ExpectLaidOutAt(const LaidOut& seen, int dpi) {
+    SCOPED_TRACE(dpi);
+    const DisplayScale scale(dpi);
+    EXPECT_EQ(seen.size.cx, scale(skin::kMainSkinSize.width));
+    EXPECT_EQ(seen.size.cy, scale(skin::kMainSkinSize.height));
+    EXPECT_EQ(seen.slot, scale(skin::kMainSlotButtons[5]));
+    EXPECT_EQ(seen.panel, scale(skin::kMainPanel));
+    EXPECT_EQ(seen.mouse, scale(skin::kMainMousePicture));
+    EXPECT_TRUE(seen.slotShowsItsFace);
+}
+
+// Moved to a monitor of another scale, the system tells the window the new
+// DPI and a rectangle for it: it lays itself out again there, and back.
+TEST_F(MainDialogTest, LaysItselfOutAgainOnAMonitorOfAnotherScale) {
+    WinPlatform platform;
+    const LanguageTable& table = language;
+    const std::u16string binFolder = BinFolder();
+    const std::wstring folder(binFolder.begin(), binFolder.end());
+    CQ5ConfigDlg dialog(
+        platform.platform(), [&table](std::string_view key) { return table.Text(key); }, folder);
+    const int startDpi = WindowDpi(nullptr);
+    const int otherDpi = startDpi == 144 ? 96 : 144;
+    LaidOut atStart;
+    LaidOut moved;
+    LaidOut back;
+    RECT movedFrame{};
+    const auto tellDpi = [&dialog](int dpi, RECT suggested) {
+        dialog.SendMessageW(WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                            reinterpret_cast<LPARAM>(&suggested));
+        ::RedrawWindow(dialog.GetSafeHwnd(), nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
+    test::TimerScript script({
+        [&] {
+            dialog.ShowWindow(SW_SHOW);
+            return true;
+        },
+        [&] {
+            atStart = ReadLayout(dialog, startDpi);
+            // The system's suggestion keeps the size in proportion.
+            const DisplayScale other(otherDpi);
+            tellDpi(otherDpi, RECT{30, 20, 30 + other(skin::kMainSkinSize.width),
+                                   20 + other(skin::kMainSkinSize.height)});
+            return true;
+        },
+        [&] {
+            moved = ReadLayout(dialog, otherDpi);
+            ::GetWindowRect(dialog.GetSafeHwnd(), &movedFrame);
+            test::SaveShot(CaptureWindow(dialog.GetSafeHwnd()), "main-dialog-moved.png");
+            const DisplayScale start(startDpi);
+            tellDpi(startDpi, RECT{40, 30, 40 + start(skin::kMainSkinSize.width),
+                                   30 + start(skin::kMainSkinSize.height)});
+            return true;
+        },
+        [&] {
+            back = ReadLayout(dialog, startDpi);
+            dialog.PostMessageW(WM_CLOSE);
+            return true;
+        },
+    });
+    dialog.DoModal();
+
+    ExpectLaidOutAt(atStart, startDpi);
+    ExpectLaidOutAt(moved, otherDpi);
+    EXPECT_EQ(movedFrame.left, 30);
+    EXPECT_EQ(movedFrame.top, 20);
+    ExpectLaidOutAt(back, startDpi);
 }
 
 }  // namespace

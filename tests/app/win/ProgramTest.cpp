@@ -27,6 +27,7 @@
 #include "ui/TrayTip.h"
 #include "ui/win/WinUiTestSupport.h"
 #include "ui/win/WindowCapture.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -106,7 +107,7 @@ protected:
     static void ClickInfoOk(HWND info) {
         RECT frame{};
         ::GetWindowRect(info, &frame);
-        const Rect& ok = skin::kInfoOkButton;
+        const Rect ok = ScaleOf(info)(skin::kInfoOkButton);
         test::ClickAt(frame.left + (ok.left + ok.right) / 2, frame.top + (ok.top + ok.bottom) / 2);
     }
     // A shown dialog window of the program other than the main window and
@@ -126,10 +127,24 @@ protected:
         test::EndProcess(second);
         test::ForgetStoredSettings();
     }
+    // The main window's scale: its layout is given at 96 DPI.
+    DisplayScale Scale() const { return ScaleOf(window); }
+    // The screen point at the centre of `r`, a 96-DPI rectangle of the main window.
     POINT At(const Rect& r) const {
         RECT frame{};
         ::GetWindowRect(window, &frame);
-        return {frame.left + (r.left + r.right) / 2, frame.top + (r.top + r.bottom) / 2};
+        const Rect scaled = Scale()(r);
+        return {frame.left + (scaled.left + scaled.right) / 2,
+                frame.top + (scaled.top + scaled.bottom) / 2};
+    }
+    // Whether the window shows picture `id` just inside the corner of `r`
+    // (a 96-DPI rectangle of the main window).
+    void ExpectPictureAt(const Rect& r, int id) {
+        const Rect scaled = Scale()(r);
+        const int x = scaled.left + 2;
+        const int y = scaled.top + 2;
+        EXPECT_EQ(Pixel(x, y), test::ResourcePixel(id, x, y, Scale().dpi()))
+            << r.left << "," << r.top << " picture " << id;
     }
     void Click(const Rect& r) {
         const POINT p = At(r);
@@ -204,18 +219,21 @@ TEST_F(ProgramTest, SecondStartShowsTheFirstAndEnds) {
     EXPECT_EQ(::WaitForSingleObject(second.hProcess, 10000), WAIT_OBJECT_0);
     EXPECT_TRUE(test::WaitUntil([this] { return ::IsWindowVisible(window) != FALSE; }));
     EXPECT_TRUE(Running());
-    // Centred on the screen in the face's size.
+    // Centred on the screen in the face's size at the screen's scale.
     RECT frame{};
     ::GetWindowRect(window, &frame);
-    EXPECT_EQ(frame.right - frame.left, skin::kMainSkinSize.width);
-    EXPECT_EQ(frame.bottom - frame.top, skin::kMainSkinSize.height);
-    EXPECT_EQ(frame.left, (::GetSystemMetrics(SM_CXSCREEN) - skin::kMainSkinSize.width) / 2);
-    EXPECT_EQ(frame.top, (::GetSystemMetrics(SM_CYSCREEN) - skin::kMainSkinSize.height) / 2);
+    const DisplayScale scale = Scale();
+    const int width = scale(skin::kMainSkinSize.width);
+    const int height = scale(skin::kMainSkinSize.height);
+    EXPECT_EQ(frame.right - frame.left, width);
+    EXPECT_EQ(frame.bottom - frame.top, height);
+    EXPECT_EQ(frame.left, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    EXPECT_EQ(frame.top, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2);
     // The mouse picture sits where the artwork frames it, in pixels, not
     // where dialog units of the template's font would put it.
     RECT picture{};
     ::GetWindowRect(::GetDlgItem(window, Q5_IDC_MOUSE_PICTURE), &picture);
-    const Rect& framed = skin::kMainMousePicture;
+    const Rect framed = scale(skin::kMainMousePicture);
     EXPECT_EQ(picture.left - frame.left, framed.left);
     EXPECT_EQ(picture.top - frame.top, framed.top);
     EXPECT_EQ(picture.right - frame.left, framed.right);
@@ -275,11 +293,8 @@ TEST_F(ProgramTest, AssignApplyKeysAndCloseFromTheMenu) {
     ::SetCursorPos(1, 1);
     ::Sleep(200);
     const Rect& slot3 = skin::kMainSlotButtons[3];
-    const Rect& slot4 = skin::kMainSlotButtons[4];
-    EXPECT_EQ(Pixel(slot3.left + 2, slot3.top + 2),
-              test::ResourcePixel(Q5_IDB_MAIN_HIGHLIGHT, slot3.left + 2, slot3.top + 2));
-    EXPECT_EQ(Pixel(slot4.left + 2, slot4.top + 2),
-              test::ResourcePixel(Q5_IDB_MAIN_NORMAL, slot4.left + 2, slot4.top + 2));
+    ExpectPictureAt(slot3, Q5_IDB_MAIN_HIGHLIGHT);
+    ExpectPictureAt(skin::kMainSlotButtons[4], Q5_IDB_MAIN_NORMAL);
     EXPECT_FALSE(MouseShown());
     test::SaveShot(CaptureWindow(window), "program-slot3-selected.png");
 
@@ -291,8 +306,7 @@ TEST_F(ProgramTest, AssignApplyKeysAndCloseFromTheMenu) {
     ::Sleep(500);
     EXPECT_TRUE(Running());
     EXPECT_TRUE(::IsWindowVisible(window));
-    EXPECT_EQ(Pixel(slot3.left + 2, slot3.top + 2),
-              test::ResourcePixel(Q5_IDB_MAIN_HIGHLIGHT, slot3.left + 2, slot3.top + 2));
+    ExpectPictureAt(slot3, Q5_IDB_MAIN_HIGHLIGHT);
 
     // Copy from the basic functions, chosen in the menu by the pointer; Apply.
     Click(skin::kMainFunctionButton);
@@ -368,9 +382,7 @@ TEST_F(ProgramTest, KeysOnAGesturePictureDoNothing) {
     EXPECT_EQ(ShownDialog(), nullptr);
     EXPECT_EQ(test::ShownMenuWindow(::GetProcessId(first.hProcess), 0), nullptr);
     EXPECT_EQ(::FindWindowW(L"#32768", nullptr), nullptr);
-    const Rect& slot2 = skin::kMainSlotButtons[2];
-    EXPECT_EQ(Pixel(slot2.left + 2, slot2.top + 2),
-              test::ResourcePixel(Q5_IDB_MAIN_HIGHLIGHT, slot2.left + 2, slot2.top + 2));
+    ExpectPictureAt(skin::kMainSlotButtons[2], Q5_IDB_MAIN_HIGHLIGHT);
     EXPECT_FALSE(StoredCode(2).has_value());
 
     // The pictures still answer: a second click deselects the slot.

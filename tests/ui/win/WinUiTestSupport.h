@@ -94,9 +94,10 @@ inline void SaveShot(const RgbImage& image, const std::string& name) {
 #endif
 }
 
-// The colour (0xRRGGBB) of one pixel of a picture of the resources.
-inline std::uint32_t ResourcePixel(int bitmapId, int x, int y) {
-    HBITMAP bitmap = LoadBitmapResource(bitmapId);
+// The colour (0xRRGGBB) of one pixel of a picture of the resources, as
+// drawn for a window at `dpi`.
+inline std::uint32_t ResourcePixel(int bitmapId, int x, int y, int dpi = kBaseDpi) {
+    HBITMAP bitmap = LoadBitmapResource(bitmapId, dpi);
     HDC dc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ previous = ::SelectObject(dc, bitmap);
     const COLORREF color = ::GetPixel(dc, x, y);
@@ -130,12 +131,13 @@ inline bool BlendsToward(std::uint32_t face, std::uint32_t seen, std::uint32_t t
     return true;
 }
 
-// `area` of `shot` against the same area of bitmap resource `faceId`
-// moved by (faceX, faceY), for text drawn in `textColour` (0xRRGGBB).
+// `area` of `shot` against the same area of bitmap resource `faceId` (as
+// drawn for a window at `dpi`) moved by (faceX, faceY), for text drawn in
+// `textColour` (0xRRGGBB).
 template <typename Area>
 CaptionInk InkOver(const RgbImage& shot, int faceId, const Area& area, std::uint32_t textColour,
-                   int faceX = 0, int faceY = 0) {
-    HBITMAP bitmap = LoadBitmapResource(faceId);
+                   int faceX = 0, int faceY = 0, int dpi = kBaseDpi) {
+    HBITMAP bitmap = LoadBitmapResource(faceId, dpi);
     HDC dc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ previous = ::SelectObject(dc, bitmap);
     CaptionInk ink;
