@@ -24,6 +24,7 @@
 #include "model/GestureDispatcher.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/WinUiTestSupport.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -97,11 +98,12 @@ protected:
         test::EndProcess(demo);
         test::ForgetStoredSettings();
     }
-    // Clicks the centre of the main window's button at `r` once it is on
-    // the screen there.
-    void ClickMain(const Rect& r) {
+    // Clicks the centre of the main window's button at `r` (96-DPI, scaled
+    // as the window is) once it is on the screen there.
+    void ClickMain(const Rect& layout) {
         RECT frame{};
         ::GetWindowRect(window, &frame);
+        const Rect r = ScaleOf(window)(layout);
         const RECT at{frame.left + r.left, frame.top + r.top, frame.left + r.right,
                       frame.top + r.bottom};
         const POINT p{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
@@ -124,10 +126,12 @@ protected:
             5000);
         return editor;
     }
-    // Clicks the button at `r` of the editor window `editor`.
-    static void ClickIn(HWND editor, const Rect& r) {
+    // Clicks the button at `r` (96-DPI, scaled as the editor is) of the
+    // editor window `editor`.
+    static void ClickIn(HWND editor, const Rect& layout) {
         RECT frame{};
         ::GetWindowRect(editor, &frame);
+        const Rect r = ScaleOf(editor)(layout);
         ClickCentreOf(RECT{frame.left + r.left, frame.top + r.top, frame.left + r.right,
                            frame.top + r.bottom});
     }
