@@ -133,16 +133,17 @@ void CQ5ConfigDlg::LayOut() {
 
 void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
     // Moved to a monitor of another scale: everything is laid out again
-    // for it, at the place the system suggests.
+    // for it, at the place the system suggests. The buttons show parts of
+    // the faces: they take the new faces before anything can paint.
     m_scale = DisplayScale(dpi);
     PlaceMousePicture();
     LoadSkins();
+    PlaceButtons();
+    PlacePanel();
     const SIZE size =
         m_faces.Size(SIZE{m_scale(skin::kMainSkinSize.width), m_scale(skin::kMainSkinSize.height)});
     ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceButtons();
-    PlacePanel();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
@@ -522,7 +523,6 @@ void CQ5ConfigDlg::OnClose() {
     // A dialog still open returns after this; whatever it asked for is
     // neither applied nor saved.
     m_editor.Close();
-    m_faces.Free();
     m_panel.reset();
     // WM_CLOSE cancels each of them.
     for (const wchar_t* title : {kMacroEditorTitle, kComboDialogTitle, kInfoDialogTitle}) {

@@ -24,12 +24,6 @@ std::size_t IndexOf(StateImage image) {
 
 CGDIBitmapBtn::~CGDIBitmapBtn() {
     DestroyWindow();
-    for (HBITMAP& image : m_images) {
-        if (image) {
-            ::DeleteObject(image);
-            image = nullptr;
-        }
-    }
 }
 
 bool CGDIBitmapBtn::Create(const RECT& rect, CWnd* parent, DWORD style) {
@@ -40,37 +34,18 @@ bool CGDIBitmapBtn::Create(const RECT& rect, CWnd* parent, DWORD style) {
     return true;
 }
 
-void CGDIBitmapBtn::CutImage(HBITMAP& target, HDC dc, HBITMAP source, int x1, int y1, int x2,
-                             int y2) {
-    if (!source) {
-        return;
-    }
-    if (target) {
-        ::DeleteObject(target);
-    }
-    const int width = x2 - x1;
-    const int height = y2 - y1;
-    target = ::CreateCompatibleBitmap(dc, width, height);
-    HDC sourceDc = ::CreateCompatibleDC(dc);
-    HDC targetDc = ::CreateCompatibleDC(dc);
-    {
-        SelectedObject sourceSelected(sourceDc, source);
-        SelectedObject targetSelected(targetDc, target);
-        ::StretchBlt(targetDc, 0, 0, width, height, sourceDc, x1, y1, width, height, SRCCOPY);
-    }
-    ::DeleteDC(targetDc);
-    ::DeleteDC(sourceDc);
-}
-
 void CGDIBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled,
                                    const RECT& rect) {
-    HDC dc = ::GetDC(m_hWnd);
     const HBITMAP sources[] = {normal, hover, pressed, disabled};
     for (std::size_t i = 0; i < m_images.size(); ++i) {
-        CutImage(m_images[i], dc, sources[i], rect.left, rect.top, rect.right, rect.bottom);
+        if (sources[i]) {
+            m_images[i] = StatePicture{sources[i], POINT{rect.left, rect.top}};
+        }
     }
-    ::ReleaseDC(m_hWnd, dc);
     ModifyStyle(WS_BORDER | WS_TABSTOP, 0);
+    if (m_hWnd) {
+        Repaint();
+    }
 }
 
 void CGDIBitmapBtn::SetCaption(const std::u16string& text, int offsetX, int offsetY) {
@@ -149,21 +124,21 @@ BOOL CGDIBitmapBtn::PreTranslateMessage(MSG* msg) {
     return CButton::PreTranslateMessage(msg);
 }
 
-void CGDIBitmapBtn::DrawImage(HDC target, HBITMAP image, int width, int height) const {
-    if (!image) {
+void CGDIBitmapBtn::DrawImage(HDC target, const StatePicture& image, int width, int height) {
+    if (!image.source) {
         return;
     }
     HDC imageDc = ::CreateCompatibleDC(target);
     {
-        SelectedObject selected(imageDc, image);
-        ::BitBlt(target, 0, 0, width, height, imageDc, 0, 0, SRCCOPY);
+        SelectedObject selected(imageDc, image.source);
+        ::BitBlt(target, 0, 0, width, height, imageDc, image.origin.x, image.origin.y, SRCCOPY);
     }
     ::DeleteDC(imageDc);
 }
 
-void CGDIBitmapBtn::DrawWithCaption(HDC target, HBITMAP image, const RECT& client,
+void CGDIBitmapBtn::DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
                                     const ButtonLook& look) const {
-    if (!image) {
+    if (!image.source) {
         return;  // no picture for this state: the area stays as it was
     }
     const int width = client.right - client.left;
@@ -200,7 +175,7 @@ void CGDIBitmapBtn::DrawItem(DRAWITEMSTRUCT* item) {
     state.hovering = m_hovering != 0;
     state.disabled = (item->itemState & ODS_DISABLED) != 0;
     const ButtonLook look = ChooseButtonLook(state, m_textColors);
-    HBITMAP image = m_images[IndexOf(look.image)];
+    const StatePicture& image = m_images[IndexOf(look.image)];
     const RECT client = GetClientRect();
     if (m_caption.empty()) {
         DrawImage(item->hDC, image, client.right - client.left, client.bottom - client.top);

@@ -1,6 +1,7 @@
 /*
- * The skinned push button of every window: four state images cut from the
- * window's full-size skin pictures, an optional caption drawn over them,
+ * The skinned push button of every window: four state images, each a part
+ * of one of the window's full-size skin pictures, an optional caption drawn
+ * over them,
  * a hover look while the pointer is over it, a latched (held pressed) look
  * set by its owner, and a tooltip. The choice of image, colour and caption
  * place is made by ui/ButtonLook, the hover rules by ui/HoverTracking.
@@ -27,8 +28,11 @@ public:
     // tab stop.
     bool Create(const RECT& rect, CWnd* parent, DWORD style = kStyle);
 
-    // Cuts `rect` (in the sources' pixels) out of each source picture; a null
-    // source leaves that state image as it was.
+    // Shows the part at `rect` (in the sources' pixels) of each source
+    // picture; a null source leaves that state image as it was. The button
+    // draws from the sources themselves, copying nothing: they belong to the
+    // window, which keeps them as long as the button shows them, and calls
+    // this again when it replaces them (at another scale).
     void SetStateImages(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled,
                         const RECT& rect);
     // The caption's offsets are 96-DPI pixels, scaled with the caption.
@@ -42,9 +46,6 @@ public:
     void SetTooltip(const char16_t* text);
     bool IsHovering() const { return m_hovering != 0; }
     HWND GetTooltip() const { return m_tooltip; }
-
-    // Replaces `target` with a copy of the (x1, y1)-(x2, y2) part of `source`.
-    static void CutImage(HBITMAP& target, HDC dc, HBITMAP source, int x1, int y1, int x2, int y2);
 
     BOOL PreTranslateMessage(MSG* msg) override;
     void DrawItem(DRAWITEMSTRUCT* item) override;
@@ -63,14 +64,20 @@ private:
     void CreateTooltip();
     // The tooltip's area is the whole button, also after a move to another scale.
     void FollowSizeWithTooltip();
-    void DrawImage(HDC target, HBITMAP image, int width, int height) const;
-    void DrawWithCaption(HDC target, HBITMAP image, const RECT& client,
+    // A state image: the part of `source` whose top-left corner is `origin`.
+    struct StatePicture {
+        HBITMAP source = nullptr;
+        POINT origin{};
+    };
+
+    static void DrawImage(HDC target, const StatePicture& image, int width, int height);
+    void DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
                          const ButtonLook& look) const;
     void Repaint() { Invalidate(FALSE); }
 
     HWND m_tooltip = nullptr;
     int m_latched = 0;
-    std::array<HBITMAP, 4> m_images{};
+    std::array<StatePicture, 4> m_images{};
     std::u16string m_caption;
     int m_hovering = 0;
     int m_captionOffsetX = 0;
