@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "WinDeskTestSupport.h"
 #include "WinUiTestSupport.h"
 #include "ui/FunctionMenu.h"
 #include "ui/win/MenuLibrary.h"
@@ -364,6 +365,36 @@ TEST_F(MenuLibraryTest, FlipsAtTheScreenCorner) {
     EXPECT_EQ(top.left, sub.right);
     EXPECT_LE(sub.bottom, work.bottom);
     test::SaveShot(CaptureScreen(Union(menus)), "menu-flipped.png");
+}
+
+// A menu asked for near the right edge of the first monitor flips left and
+// stays on that monitor, its sub-menu too, instead of reaching across the
+// seam onto the second one; at the second monitor's left edge it opens
+// rightwards on the second.
+TEST_F(MenuLibraryTest, OnTwoMonitorsStaysOnTheMonitorOfItsPoint) {
+    Q5_ON_TWO_MONITORS(monitors);
+    const RECT first = monitors[0].area;
+    const POINT nearTheSeam{first.right - 30, 300};
+    OpenAt(nearTheSeam);
+    auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const RECT top = WindowRect(menus[0]);
+    EXPECT_EQ(nearTheSeam.x, top.right);
+    EXPECT_EQ(nearTheSeam.y, top.top);
+    MoveTo(ItemCentre(menus[0], 5));  // ten advanced functions
+    menus = MenuWindows();
+    ASSERT_EQ(2u, menus.size());
+    const RECT sub = WindowRect(menus[1]);
+    EXPECT_EQ(top.left, sub.right);
+    EXPECT_TRUE(test::Inside(Union(menus), first));
+
+    const RECT second = monitors[1].area;
+    const POINT pastTheSeam{second.left + 10, 300};
+    OpenAt(pastTheSeam);
+    menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    EXPECT_EQ(pastTheSeam.x, WindowRect(menus[0]).left);
+    EXPECT_TRUE(test::Inside(WindowRect(menus[0]), second));
 }
 
 TEST_F(MenuLibraryTest, ShowFunctionMenuOpensAtClientPoint) {
