@@ -159,6 +159,17 @@ protected:
         test::Settle();
     }
 
+    // Opens the menu at `p` and, from its item of ten advanced functions,
+    // the sub-menu: the menus that show, top menu first.
+    std::vector<HWND> OpenWithSubMenu(POINT p) {
+        OpenAt(p);
+        const auto menus = MenuWindows();
+        if (menus.size() == 1) {
+            MoveTo(ItemCentre(menus[0], 5));
+        }
+        return MenuWindows();
+    }
+
     MenuLibrary library;
     HWND owner = nullptr;
 };
@@ -352,15 +363,11 @@ TEST_F(MenuLibraryTest, FlipsAtTheScreenCorner) {
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const POINT corner{work.right - 30, work.bottom - 30};
-    OpenAt(corner);
-    auto menus = MenuWindows();
-    ASSERT_EQ(1u, menus.size());
+    const auto menus = OpenWithSubMenu(corner);
+    ASSERT_EQ(2u, menus.size());
     const RECT top = WindowRect(menus[0]);
     EXPECT_EQ(corner.x, top.right);
     EXPECT_EQ(corner.y, top.bottom);
-    MoveTo(ItemCentre(menus[0], 5));  // ten advanced functions
-    menus = MenuWindows();
-    ASSERT_EQ(2u, menus.size());
     const RECT sub = WindowRect(menus[1]);
     EXPECT_EQ(top.left, sub.right);
     EXPECT_LE(sub.bottom, work.bottom);
@@ -375,17 +382,12 @@ TEST_F(MenuLibraryTest, OnTwoMonitorsStaysOnTheMonitorOfItsPoint) {
     Q5_ON_TWO_MONITORS(monitors);
     const RECT first = monitors[0].area;
     const POINT nearTheSeam{first.right - 30, 300};
-    OpenAt(nearTheSeam);
-    auto menus = MenuWindows();
-    ASSERT_EQ(1u, menus.size());
+    auto menus = OpenWithSubMenu(nearTheSeam);
+    ASSERT_EQ(2u, menus.size());
     const RECT top = WindowRect(menus[0]);
     EXPECT_EQ(nearTheSeam.x, top.right);
     EXPECT_EQ(nearTheSeam.y, top.top);
-    MoveTo(ItemCentre(menus[0], 5));  // ten advanced functions
-    menus = MenuWindows();
-    ASSERT_EQ(2u, menus.size());
-    const RECT sub = WindowRect(menus[1]);
-    EXPECT_EQ(top.left, sub.right);
+    EXPECT_EQ(top.left, WindowRect(menus[1]).right);
     EXPECT_TRUE(test::Inside(Union(menus), first));
 
     const RECT second = monitors[1].area;
