@@ -42,6 +42,16 @@ TEST(DialogPlacement, ADialogStaysWholeOnTheMonitorOfItsWindow) {
     EXPECT_EQ(PlaceDialog(low, 304, 154, kPrimaryWork), (Point{798, 886}));
 }
 
+// A second monitor right of a 1920-wide primary, at positive coordinates.
+constexpr Rect kRightWork{1920, 0, 3200, 1024};
+
+TEST(DialogPlacement, OnAMonitorRightOfThePrimaryItKeepsOffTheSeamAndTheEdge) {
+    // Against the seam: it must not spill back onto the primary.
+    EXPECT_EQ(PlaceDialog({1920, 400, 2020, 450}, 304, 154, kRightWork), (Point{1920, 348}));
+    // Against the desktop's right edge.
+    EXPECT_EQ(PlaceDialog({3100, 400, 3200, 450}, 304, 154, kRightWork), (Point{2896, 348}));
+}
+
 TEST(DialogPlacement, ALargerDialogKeepsItsCornerOnTheMonitor) {
     const Rect small{0, 0, 300, 200};
     EXPECT_EQ(KeptInside({-50, -40}, 400, 300, small), (Point{0, 0}));

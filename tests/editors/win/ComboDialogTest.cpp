@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "WinDeskTestSupport.h"
 #include "editors/ComboDialogLook.h"
 #include "ui/DialogPlacement.h"
 #include "ui/ResourceIds.h"
@@ -213,13 +214,20 @@ TEST(ComboDialog, WithoutTheHookLibraryOkReturnsNothing) {
     EXPECT_EQ(u"", run.drawn);
 }
 
-TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
-    RECT alone{};
+// Where the dialog opened over `parent` (over the screen when null).
+RECT OpenedFrame(CWnd* parent) {
+    RECT frame{};
     RunDialog({[&](CComBoDlg& d) {
-        alone = d.GetWindowRect();
-        d.EndDialog(IDCANCEL);
-        return true;
-    }});
+                  frame = d.GetWindowRect();
+                  d.EndDialog(IDCANCEL);
+                  return true;
+              }},
+              kBinDir, parent);
+    return frame;
+}
+
+TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
+    const RECT alone = OpenedFrame(nullptr);
     EXPECT_EQ(skin::kComboFaceSize.width, alone.right - alone.left);
     EXPECT_EQ(skin::kComboFaceSize.height, alone.bottom - alone.top);
     EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - skin::kComboFaceSize.width) / 2, alone.left);
@@ -228,13 +236,7 @@ TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, L"combo parent", WS_POPUP | WS_VISIBLE,
                                 RECT{40, 30, 541, 330}, nullptr, 0));
-    RECT over{};
-    RunDialog({[&](CComBoDlg& d) {
-                  over = d.GetWindowRect();
-                  d.EndDialog(IDCANCEL);
-                  return true;
-              }},
-              kBinDir, &parent);
+    RECT over = OpenedFrame(&parent);
     const Point expected = CentredOver({40, 30, 541, 330}, 304, 154);
     EXPECT_EQ(expected.x, over.left);
     EXPECT_EQ(expected.y, over.top);
@@ -242,15 +244,30 @@ TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
     // Over a window in the screen's corner it stays whole on the screen
     // instead of reaching past its edges.
     parent.MoveWindow(0, 0, 100, 50);
-    RunDialog({[&](CComBoDlg& d) {
-                  over = d.GetWindowRect();
-                  d.EndDialog(IDCANCEL);
-                  return true;
-              }},
-              kBinDir, &parent);
+    over = OpenedFrame(&parent);
     EXPECT_EQ(0, over.left);
     EXPECT_EQ(0, over.top);
     EXPECT_EQ(skin::kComboFaceSize.width, over.right - over.left);
+}
+
+// Over a window at either edge of the second monitor the dialog stays whole
+// on that monitor: not past the desktop's right edge, not across the seam
+// onto the first monitor.
+TEST(ComboDialog, OnTwoMonitorsStaysWholeOnTheMonitorOfItsParent) {
+    Q5_ON_TWO_MONITORS(monitors);
+    const RECT second = monitors[1].area;
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"combo parent", WS_POPUP | WS_VISIBLE,
+                                RECT{second.right - 100, 400, second.right, 450}, nullptr, 0));
+    RECT over = OpenedFrame(&parent);
+    EXPECT_TRUE(test::Inside(over, second));
+    EXPECT_EQ(second.right, over.right);
+    EXPECT_EQ(CentredOver({0, 400, 100, 450}, 304, 154).y, over.top);
+
+    parent.MoveWindow(second.left, 400, 100, 50);
+    over = OpenedFrame(&parent);
+    EXPECT_TRUE(test::Inside(over, second));
+    EXPECT_EQ(second.left, over.left);
 }
 
 TEST(ComboDialog, DraggedByItsFace) {

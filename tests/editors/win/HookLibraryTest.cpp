@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "WinDeskTestSupport.h"
 #include "actions/ActionExecutor.h"
 #include "actions/FakeCollaborators.h"
 #include "actions/KeyCodePlayer.h"
+#include "editors/KeyNames.h"
 #include "editors/KeyReport.h"
 #include "platform/win/WinPlatform.h"
 #include "ui/win/WinUiTestSupport.h"
@@ -216,6 +218,66 @@ TEST_F(HookLibraryTest, KeyboardKeysWithAButtonsCodeAreNotReported) {
     ASSERT_EQ(2u, reports.size());
     EXPECT_EQ(WPARAM{'K'}, reports[0].key);
     EXPECT_EQ(WPARAM{'K'}, reports[1].key);
+}
+
+// The X keycode of the key right of the full stop on the bottom row (AB11):
+// "/?" on a Brazilian ABNT2 keyboard.
+constexpr int kAb11Keycode = 97;
+
+// Presses and releases the key of X keycode `keycode` on the display as a
+// keyboard does (xdotool, through the XTEST extension), so that it comes
+// through Wine's own translation of the X key. Wine runs the Unix program
+// without a handle to wait on: the caller waits for what the key does.
+void PressXKey(int keycode) {
+    std::wstring command = L"/usr/bin/xdotool key " + std::to_wstring(keycode);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &started));
+    for (HANDLE handle : {started.hProcess, started.hThread}) {
+        if (handle) {
+            ::CloseHandle(handle);
+        }
+    }
+}
+
+// The "/?" key of a Brazilian ABNT2 keyboard pressed for real on a display
+// with that layout (scripts/wine-run, Q5_WINE_KEYBOARD=br-abnt2). Windows
+// gives it VK_ABNT_C1, the left button's key code: not reported. Wine gives
+// it VK_OEM_102, the key left of Z on other European keyboards: an ordinary
+// key, reported pressed and released under that code and named by the
+// character it types. Either way it never reaches the editors as a click.
+TEST_F(HookLibraryTest, OnAnAbnt2KeyboardTheSlashKeyIsNeverAClick) {
+    if (!test::DeskAsked("Q5_WINE_KEYBOARD", "br-abnt2")) {
+        GTEST_SKIP() << "for the Brazilian ABNT2 keyboard (Q5_WINE_KEYBOARD=br-abnt2)";
+    }
+    // The virtual key that types "/" without Shift and "?" with it.
+    const SHORT slash = ::VkKeyScanW(L'/');
+    ASSERT_EQ(::VkKeyScanW(L'?'), slash | 0x100);
+    const auto slashKey = static_cast<std::uint8_t>(slash & 0xFF);
+    SCOPED_TRACE(testing::Message()
+                 << "the \"/?\" key is virtual key 0x" << std::hex << int{slashKey});
+    ASSERT_NE(slashKey, VK_OEM_2);  // the US "/?" key: no ABNT2 layout
+
+    // X sends keys to the window under the pointer.
+    ::SetForegroundWindow(receiver.hwnd());
+    PointAt(receiver.hwnd());
+    PressXKey(kAb11Keycode);
+    receiver.WaitFor(2);
+    const auto& reports = receiver.Drain();
+    std::vector<Report> expected;
+    if (KeyboardKeyCode(slashKey)) {
+        expected = {{slashKey, 0}, {slashKey, kKeyReportReleased}};
+    }
+    EXPECT_EQ(expected, reports);
+    for (const Report& r : reports) {
+        EXPECT_FALSE(r.key >= kKeyCodeLeftButton && r.key <= kKeyCodeMiddleButton) << r.key;
+    }
+    if (!reports.empty()) {
+        WinPlatform os;
+        EXPECT_EQ(u"/", KeyName(os.input, static_cast<std::uint8_t>(reports[0].key)));
+    }
 }
 
 TEST_F(HookLibraryTest, ButtonsOverTheReceiversWindowsAreNotReported) {

@@ -10,6 +10,7 @@
 
 #include "../EditorTexts.h"
 #include "EditorWinTestSupport.h"
+#include "WinDeskTestSupport.h"
 #include "editors/KeyNames.h"
 #include "editors/win/CDlgMacro.h"
 #include "platform/win/WinPlatform.h"
@@ -516,6 +517,35 @@ TEST_F(MacroDialogTest, CloseCountsAsCancelAndKeepsTheStoredMacros) {
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(dialog.ChosenMacro(), 3);
     EXPECT_EQ(StoredTable(), before);
+}
+
+// Over a window at either edge of the second monitor the editor stays whole
+// on that monitor: not past the desktop's right edge, not across the seam
+// onto the first monitor.
+TEST_F(MacroDialogTest, OnTwoMonitorsStaysWholeOnTheMonitorOfItsParent) {
+    Q5_ON_TWO_MONITORS(monitors);
+    const RECT second = monitors[1].area;
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"macro parent", WS_POPUP | WS_VISIBLE,
+                                RECT{second.right - 200, 300, second.right, 400}, nullptr, 0));
+    auto openedFrame = [&] {
+        CDlgMacro dialog(q5::test::EditorTexts(), folder, 0, &parent, store);
+        RECT frame{};
+        Run(dialog, [&](CDlgMacro& d) {
+            frame = d.GetWindowRect();
+            d.EndDialog(IDCANCEL);
+        });
+        return frame;
+    };
+    RECT frame = openedFrame();
+    EXPECT_TRUE(test::Inside(frame, second));
+    EXPECT_EQ(second.right, frame.right);
+    EXPECT_EQ(300 + (100 - skin::kMacroFaceSize.height) / 2, frame.top);
+
+    parent.MoveWindow(second.left, 300, 200, 100);
+    frame = openedFrame();
+    EXPECT_TRUE(test::Inside(frame, second));
+    EXPECT_EQ(second.left, frame.left);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "WinDeskTestSupport.h"
 #include "WinUiTestSupport.h"
+#include "ui/DialogPlacement.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/CInfoDlg.h"
+#include "ui/win/CWinApp.h"
 
 namespace q5::win {
 namespace {
@@ -114,6 +117,34 @@ TEST(InfoDialog, FaceTitleAndButtonsShowAsDrawn) {
     const test::CaptionInk ink = test::InkOver(hoverShot, Q5_IDB_INFO_HOVER, ok, 0xFFFFFF);
     EXPECT_GT(ink.touched, 0);
     EXPECT_EQ(0, ink.offColour);
+}
+
+// The Reset question speaks for the main window: with the main window on the
+// second monitor it opens there, centred on that monitor's work area.
+TEST(InfoDialog, OnTwoMonitorsOpensOnTheMonitorOfTheMainWindow) {
+    Q5_ON_TWO_MONITORS(monitors);
+    const RECT second = monitors[1].area;
+    CWinApp app;
+    CWnd mainWindow;
+    ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, L"main window", WS_POPUP | WS_VISIBLE,
+                                    RECT{second.left + 40, 60, second.left + 718, 529}, nullptr,
+                                    0));
+    app.m_pMainWnd = &mainWindow;
+    RECT frame{};
+    const INT_PTR result = RunWith([&](CInfoDlg& d) {
+        frame = d.GetWindowRect();
+        d.CancelButton().SendMessageW(BM_CLICK);
+    });
+    app.m_pMainWnd = nullptr;
+    mainWindow.DestroyWindow();
+
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_TRUE(test::Inside(frame, second));
+    const RECT& work = monitors[1].work;
+    const Point centred = CentredOver({work.left, work.top, work.right, work.bottom},
+                                      skin::kInfoFaceSize.width, skin::kInfoFaceSize.height);
+    EXPECT_EQ(centred.x, frame.left);
+    EXPECT_EQ(centred.y, frame.top);
 }
 
 }  // namespace

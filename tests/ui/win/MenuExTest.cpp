@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "WinDeskTestSupport.h"
 #include "WinUiTestSupport.h"
 #include "ui/FunctionMenu.h"
 #include "ui/win/MenuLibrary.h"
@@ -156,6 +157,17 @@ protected:
     void OpenAt(POINT p) {
         library.Open(owner, p, LabelsFromKeys(), BinFolder());
         test::Settle();
+    }
+
+    // Opens the menu at `p` and, from its item of ten advanced functions,
+    // the sub-menu: the menus that show, top menu first.
+    std::vector<HWND> OpenWithSubMenu(POINT p) {
+        OpenAt(p);
+        const auto menus = MenuWindows();
+        if (menus.size() == 1) {
+            MoveTo(ItemCentre(menus[0], 5));
+        }
+        return MenuWindows();
     }
 
     MenuLibrary library;
@@ -351,19 +363,40 @@ TEST_F(MenuLibraryTest, FlipsAtTheScreenCorner) {
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const POINT corner{work.right - 30, work.bottom - 30};
-    OpenAt(corner);
-    auto menus = MenuWindows();
-    ASSERT_EQ(1u, menus.size());
+    const auto menus = OpenWithSubMenu(corner);
+    ASSERT_EQ(2u, menus.size());
     const RECT top = WindowRect(menus[0]);
     EXPECT_EQ(corner.x, top.right);
     EXPECT_EQ(corner.y, top.bottom);
-    MoveTo(ItemCentre(menus[0], 5));  // ten advanced functions
-    menus = MenuWindows();
-    ASSERT_EQ(2u, menus.size());
     const RECT sub = WindowRect(menus[1]);
     EXPECT_EQ(top.left, sub.right);
     EXPECT_LE(sub.bottom, work.bottom);
     test::SaveShot(CaptureScreen(Union(menus)), "menu-flipped.png");
+}
+
+// A menu asked for near the right edge of the first monitor flips left and
+// stays on that monitor, its sub-menu too, instead of reaching across the
+// seam onto the second one; at the second monitor's left edge it opens
+// rightwards on the second.
+TEST_F(MenuLibraryTest, OnTwoMonitorsStaysOnTheMonitorOfItsPoint) {
+    Q5_ON_TWO_MONITORS(monitors);
+    const RECT first = monitors[0].area;
+    const POINT nearTheSeam{first.right - 30, 300};
+    auto menus = OpenWithSubMenu(nearTheSeam);
+    ASSERT_EQ(2u, menus.size());
+    const RECT top = WindowRect(menus[0]);
+    EXPECT_EQ(nearTheSeam.x, top.right);
+    EXPECT_EQ(nearTheSeam.y, top.top);
+    EXPECT_EQ(top.left, WindowRect(menus[1]).right);
+    EXPECT_TRUE(test::Inside(Union(menus), first));
+
+    const RECT second = monitors[1].area;
+    const POINT pastTheSeam{second.left + 10, 300};
+    OpenAt(pastTheSeam);
+    menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    EXPECT_EQ(pastTheSeam.x, WindowRect(menus[0]).left);
+    EXPECT_TRUE(test::Inside(WindowRect(menus[0]), second));
 }
 
 TEST_F(MenuLibraryTest, ShowFunctionMenuOpensAtClientPoint) {
