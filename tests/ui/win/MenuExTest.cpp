@@ -120,8 +120,7 @@ std::uint32_t ScreenPixel(POINT p) {
     return c;
 }
 
-COLORREF ImagePixel(const wchar_t* file, int x, int y) {
-    const std::wstring path = BinFolder() + L"skins\\Menu\\" + file;
+COLORREF FilePixel(const std::wstring& path, int x, int y) {
     auto* bitmap = static_cast<HBITMAP>(
         ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     HDC dc = ::CreateCompatibleDC(nullptr);
@@ -131,6 +130,19 @@ COLORREF ImagePixel(const wchar_t* file, int x, int y) {
     ::DeleteDC(dc);
     ::DeleteObject(bitmap);
     return c;
+}
+
+COLORREF ImagePixel(const wchar_t* file, int x, int y) {
+    return FilePixel(BinFolder() + L"skins\\Menu\\" + file, x, y);
+}
+
+// The owner was sent one choice, of `code` under the top-level item
+// `topLevel`, and the menu closed.
+void ExpectOnlyChoice(WORD code, WORD topLevel) {
+    ASSERT_EQ(1u, g_received.choices.size());
+    EXPECT_EQ(code, LOWORD(g_received.choices[0].first));
+    EXPECT_EQ(topLevel, LOWORD(g_received.choices[0].second));
+    EXPECT_TRUE(MenuWindows().empty());
 }
 
 RECT Union(const std::vector<HWND>& windows) {
@@ -217,10 +229,7 @@ TEST_F(MenuLibraryTest, HoverOpensSubMenuAndClickReportsCopy) {
     test::SaveShot(CaptureScreen(Union(menus)), "menu-basic-functions.png");
 
     Click(ItemCentre(menus[1], 1));
-    ASSERT_EQ(1u, g_received.choices.size());
-    EXPECT_EQ(65u, LOWORD(g_received.choices[0].first));
-    EXPECT_EQ(23u, LOWORD(g_received.choices[0].second));
-    EXPECT_TRUE(MenuWindows().empty());
+    ExpectOnlyChoice(65, 23);
 }
 
 TEST_F(MenuLibraryTest, TopLevelClickReportsKeyOff) {
@@ -228,10 +237,7 @@ TEST_F(MenuLibraryTest, TopLevelClickReportsKeyOff) {
     const auto menus = MenuWindows();
     ASSERT_EQ(1u, menus.size());
     Click(ItemCentre(menus[0], 3));
-    ASSERT_EQ(1u, g_received.choices.size());
-    EXPECT_EQ(21u, LOWORD(g_received.choices[0].first));
-    EXPECT_EQ(21u, LOWORD(g_received.choices[0].second));
-    EXPECT_TRUE(MenuWindows().empty());
+    ExpectOnlyChoice(21, 21);
 }
 
 TEST_F(MenuLibraryTest, ClickOnHeadingOnlyOpensIt) {
@@ -408,16 +414,7 @@ std::wstring ScaledImage(const wchar_t* file, const DisplayScale& scale) {
 }
 
 COLORREF ScaledImagePixel(const wchar_t* file, const DisplayScale& scale, int x, int y) {
-    const std::wstring path = BinFolder() + ScaledImage(file, scale);
-    auto* bitmap = static_cast<HBITMAP>(
-        ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc, bitmap);
-    const COLORREF c = ::GetPixel(dc, x, y);
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
-    ::DeleteObject(bitmap);
-    return c;
+    return FilePixel(BinFolder() + ScaledImage(file, scale), x, y);
 }
 
 TEST_F(MenuLibraryTest, AtTheMonitorsScaleItemsImagesAndClicksAreScaled) {
@@ -459,10 +456,7 @@ TEST_F(MenuLibraryTest, AtTheMonitorsScaleItemsImagesAndClicksAreScaled) {
                    "menu-basic-functions-" + std::to_string(scale.dpi()) + "dpi.png");
 
     Click(ScaledItemCentre(menus[1], 1, scale));
-    ASSERT_EQ(1u, g_received.choices.size());
-    EXPECT_EQ(65u, LOWORD(g_received.choices[0].first));
-    EXPECT_EQ(23u, LOWORD(g_received.choices[0].second));
-    EXPECT_TRUE(MenuWindows().empty());
+    ExpectOnlyChoice(65, 23);
 }
 
 // An item of a scaled menu is hit at its scaled place: at 96 DPI's

@@ -72,6 +72,36 @@ std::uint32_t AsRgb(COLORREF color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
+// Takes a picture of the tracked menu and the rectangles of its two items
+// in it; false while no menu is tracked.
+bool CaptureMenu(std::vector<RgbImage>& shots, std::vector<RECT>& items) {
+    HWND menu = MenuWindow();
+    if (!menu || !CMenu::Tracking()) {
+        return false;
+    }
+    RECT frame{};
+    ::GetWindowRect(menu, &frame);
+    items.clear();
+    for (int i = 0; i < 2; ++i) {
+        RECT item{};
+        ::GetMenuItemRect(nullptr, CMenu::Tracking()->GetSafeHmenu(), i, &item);
+        ::OffsetRect(&item, -frame.left, -frame.top);
+        items.push_back(item);
+    }
+    ::UpdateWindow(menu);
+    shots.push_back(CaptureWindow(menu));
+    return true;
+}
+
+bool PressInMenu(WPARAM key) {
+    HWND menu = MenuWindow();
+    if (menu) {
+        ::PostMessageW(menu, WM_KEYDOWN, key, 0);
+        ::PostMessageW(menu, WM_KEYUP, key, 0);
+    }
+    return menu != nullptr;
+}
+
 TEST(TrayIcon, IconDataAndTooltipCut) {
     std::vector<ShellCall> calls;
     std::u16string title(126, u'T');
@@ -244,32 +274,8 @@ TEST(TrayIcon, MenuSecondItemClosesTheWindow) {
     std::vector<RgbImage> shots;
     std::vector<RECT> items;  // item rectangles inside the menu window
     int waits = 0;
-    const auto capture = [&] {
-        HWND menu = MenuWindow();
-        if (!menu || !CMenu::Tracking()) {
-            return false;
-        }
-        RECT frame{};
-        ::GetWindowRect(menu, &frame);
-        items.clear();
-        for (int i = 0; i < 2; ++i) {
-            RECT item{};
-            ::GetMenuItemRect(nullptr, CMenu::Tracking()->GetSafeHmenu(), i, &item);
-            ::OffsetRect(&item, -frame.left, -frame.top);
-            items.push_back(item);
-        }
-        ::UpdateWindow(menu);
-        shots.push_back(CaptureWindow(menu));
-        return true;
-    };
-    const auto press = [](WPARAM key) {
-        HWND menu = MenuWindow();
-        if (menu) {
-            ::PostMessageW(menu, WM_KEYDOWN, key, 0);
-            ::PostMessageW(menu, WM_KEYUP, key, 0);
-        }
-        return menu != nullptr;
-    };
+    const auto capture = [&] { return CaptureMenu(shots, items); };
+    const auto press = PressInMenu;
     test::TimerScript script({
         [&] {
             dialog.PostMessageW(0x600, 128, WM_RBUTTONDOWN);
@@ -352,32 +358,8 @@ TEST(TrayIcon, AtTheMonitorsScaleTheMenuItemsAndIconsAreScaled) {
     std::vector<RgbImage> shots;
     std::vector<RECT> items;
     int waits = 0;
-    const auto capture = [&] {
-        HWND menu = MenuWindow();
-        if (!menu || !CMenu::Tracking()) {
-            return false;
-        }
-        RECT frame{};
-        ::GetWindowRect(menu, &frame);
-        items.clear();
-        for (int i = 0; i < 2; ++i) {
-            RECT item{};
-            ::GetMenuItemRect(nullptr, CMenu::Tracking()->GetSafeHmenu(), i, &item);
-            ::OffsetRect(&item, -frame.left, -frame.top);
-            items.push_back(item);
-        }
-        ::UpdateWindow(menu);
-        shots.push_back(CaptureWindow(menu));
-        return true;
-    };
-    const auto press = [](WPARAM key) {
-        HWND menu = MenuWindow();
-        if (menu) {
-            ::PostMessageW(menu, WM_KEYDOWN, key, 0);
-            ::PostMessageW(menu, WM_KEYUP, key, 0);
-        }
-        return menu != nullptr;
-    };
+    const auto capture = [&] { return CaptureMenu(shots, items); };
+    const auto press = PressInMenu;
     test::TimerScript script({
         [&] {
             dialog.PostMessageW(0x600, 128, WM_RBUTTONDOWN);
