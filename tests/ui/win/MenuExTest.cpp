@@ -494,5 +494,35 @@ TEST_F(MenuLibraryTest, AtTheMonitorsScaleMenusStayInsideTheWorkArea) {
     EXPECT_GE(sub.top, work.top);
 }
 
+// A skin without the images of the monitor's scale: its 96-DPI images,
+// stretched to the scaled items.
+TEST_F(MenuLibraryTest, AtTheMonitorsScaleASkinWithOnlyItsBaseImagesIsStretched) {
+    wchar_t temp[MAX_PATH]{};
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"q5-menu-96-only\\";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    ::CreateDirectoryW((folder + L"skins").c_str(), nullptr);
+    ::CreateDirectoryW((folder + L"skins\\Menu").c_str(), nullptr);
+    for (const wchar_t* file :
+         {L"MenuNor.BMP", L"MenuOver.BMP", L"MenuDown.BMP", L"MenuNorHaveSub.BMP",
+          L"MenuOverHaveSub.BMP", L"MenuDownHaveSub.BMP"}) {
+        ASSERT_TRUE(::CopyFileW((BinFolder() + L"skins\\Menu\\" + file).c_str(),
+                                (folder + L"skins\\Menu\\" + file).c_str(), FALSE));
+    }
+    library.Open(owner, {100, 80}, LabelsFromKeys(), folder);
+    test::Settle();
+    const auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const DisplayScale scale = ScaleOfMenu(menus[0]);
+    const RECT top = WindowRect(menus[0]);
+    const int border = scale(1);
+    EXPECT_EQ(9 * scale(kItemHeight) + 2 * border, top.bottom - top.top);
+    EXPECT_EQ(ImagePixel(L"MenuNor.BMP", 4, 3),
+              ScreenPixel({top.left + border + scale(4), top.top + border + scale(3)}));
+    EXPECT_EQ(ImagePixel(L"MenuNorHaveSub.BMP", 4, 3),
+              ScreenPixel({top.left + border + scale(4),
+                           top.top + border + 4 * scale(kItemHeight) + scale(3)}));
+}
+
 }  // namespace
 }  // namespace q5::win
