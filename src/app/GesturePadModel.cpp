@@ -29,6 +29,7 @@ constexpr int kGap = 6;
 constexpr int kButtonWidth = 180;
 constexpr int kButtonHeight = 26;
 constexpr int kStatusHeight = 20;
+constexpr int kFontHeight = 14;
 
 // Keeps the window off the owner's edge.
 constexpr int kDistanceFromOwner = 8;
@@ -50,6 +51,13 @@ int Rows(std::size_t buttons) {
     return static_cast<int>((buttons + kColumns - 1) / kColumns);
 }
 
+// The status line below `buttons` buttons at 96 DPI.
+Rect BaseStatusRect(std::size_t buttons) {
+    const int top = kMargin + Rows(buttons) * (kButtonHeight + kGap);
+    const int width = kColumns * kButtonWidth + (kColumns - 1) * kGap;
+    return {kMargin, top, kMargin + width, top + kStatusHeight};
+}
+
 int Clamp(int position, int size, int low, int high) {
     return std::max(low, std::min(position, high - size));
 }
@@ -62,7 +70,7 @@ long long OverlapArea(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-GesturePadModel::GesturePadModel(const TextLookup& texts) {
+GesturePadModel::GesturePadModel(const TextLookup& texts, const DisplayScale& scale) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         buttons_.push_back({{*EventOfSlot(slot)},
                             TextOr(texts, GestureLabelKey(slot),
@@ -74,20 +82,27 @@ GesturePadModel::GesturePadModel(const TextLookup& texts) {
         {{kEventTimeMark, kEventWheelUp}, TextOr(texts, "tc_win8_zoomin", u"Zoom in"), {}});
     buttons_.push_back(
         {{kEventTimeMark, kEventWheelDown}, TextOr(texts, "tc_win8_zoomout", u"Zoom out"), {}});
+    SetScale(scale);
+}
+
+void GesturePadModel::SetScale(const DisplayScale& scale) {
+    scale_ = scale;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i].rect = CellRect(i);
+        buttons_[i].rect = scale_(CellRect(i));
     }
 }
 
+int GesturePadModel::fontHeight() const {
+    return scale_(kFontHeight);
+}
+
 PadSize GesturePadModel::clientSize() const {
-    const Rect status = statusRect();
-    return {status.right + kMargin, status.bottom + kMargin};
+    const Rect status = BaseStatusRect(buttons_.size());
+    return {scale_(status.right + kMargin), scale_(status.bottom + kMargin)};
 }
 
 Rect GesturePadModel::statusRect() const {
-    const int top = kMargin + Rows(buttons_.size()) * (kButtonHeight + kGap);
-    const int width = kColumns * kButtonWidth + (kColumns - 1) * kGap;
-    return {kMargin, top, kMargin + width, top + kStatusHeight};
+    return scale_(BaseStatusRect(buttons_.size()));
 }
 
 std::u16string GesturePadModel::NameOfEvent(std::uint32_t code) const {

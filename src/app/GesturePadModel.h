@@ -6,8 +6,9 @@
  * which the dispatcher turns into zoom in or out). Below the buttons a
  * status line tells the last event fired and whether the receiver took it.
  *
- * The window (app/win/CGesturePad) only places these buttons and forwards
- * clicks; every decision is made here.
+ * The layout is that of 96 DPI scaled to the display scale of the pad's
+ * monitor. The window (app/win/CGesturePad) only places these buttons and
+ * forwards clicks; every decision is made here.
  */
 #pragma once
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/PlatformTypes.h"
+#include "ui/DisplayScale.h"
 #include "ui/TextLookup.h"
 
 namespace q5 {
@@ -34,7 +36,13 @@ struct PadSize {
 
 class GesturePadModel {
 public:
-    explicit GesturePadModel(const TextLookup& texts);
+    explicit GesturePadModel(const TextLookup& texts, const DisplayScale& scale = DisplayScale());
+
+    // Lays the pad out again at another display scale.
+    void SetScale(const DisplayScale& scale);
+    const DisplayScale& scale() const { return scale_; }
+    // The character height of the labels at the pad's scale.
+    int fontHeight() const;
 
     const std::vector<PadButton>& buttons() const { return buttons_; }
     PadSize clientSize() const;
@@ -48,6 +56,7 @@ public:
 
 private:
     std::vector<PadButton> buttons_;
+    DisplayScale scale_;
 };
 
 // The pad's frame placed on `workArea` beside `owner` without covering it:

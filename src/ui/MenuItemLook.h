@@ -10,6 +10,7 @@
 
 #include "platform/PlatformTypes.h"
 #include "ui/ButtonLook.h"
+#include "ui/DisplayScale.h"
 
 namespace q5 {
 
@@ -24,13 +25,28 @@ struct ColorFill {
 };
 
 struct MenuItemLook {
-    bool framed = false;  // a 1-pixel black frame around the whole item
+    bool framed = false;  // a black frame around the whole item...
+    int frameWidth = 1;   // ...this wide (the fills lie inside it)
     std::vector<ColorFill> fills;
     bool highlightedIcon = false;
     Point iconAt;
+    int iconSize = kMenuIconSize;
     Rect textRect;
 };
 
-MenuItemLook PlanMenuItem(const Rect& item, bool highlighted);
+struct MenuItemSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const MenuItemSize&) const = default;
+};
+
+// The size of every item, the icon size and the labels' character height
+// at a display scale: the 96-DPI ones scaled.
+MenuItemSize ScaledMenuItemSize(const DisplayScale& scale);
+int ScaledMenuFontHeight(const DisplayScale& scale);
+
+// The look of `item` (its rectangle at `scale`).
+MenuItemLook PlanMenuItem(const Rect& item, bool highlighted,
+                          const DisplayScale& scale = DisplayScale());
 
 }  // namespace q5

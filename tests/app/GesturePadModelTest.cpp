@@ -137,5 +137,30 @@ TEST(PlaceBeside, OverTheOwnerOnlyWhenNoSideHasRoomAndThenOverTheLeast) {
               (Rect{900, 0, 1200, 1000}));
 }
 
+TEST(GesturePadModel, AtAnotherScaleTheLayoutIsThe96DpiOneScaled) {
+    const GesturePadModel base(Texts({}));
+    GesturePadModel model(Texts({}), DisplayScale(144));
+    EXPECT_EQ(model.scale().dpi(), 144);
+    ASSERT_EQ(model.buttons().size(), base.buttons().size());
+    for (std::size_t i = 0; i < model.buttons().size(); ++i) {
+        EXPECT_EQ(model.buttons()[i].rect, DisplayScale(144)(base.buttons()[i].rect)) << i;
+        EXPECT_EQ(model.buttons()[i].label, base.buttons()[i].label) << i;
+    }
+    EXPECT_EQ(model.buttons()[0].rect, (Rect{12, 12, 282, 51}));
+    EXPECT_EQ(model.statusRect(), DisplayScale(144)(base.statusRect()));
+    EXPECT_EQ(model.clientSize(), (PadSize{DisplayScale(144)(base.clientSize().width),
+                                           DisplayScale(144)(base.clientSize().height)}));
+    EXPECT_EQ(base.fontHeight(), 14);
+    EXPECT_EQ(model.fontHeight(), 21);
+
+    // Back on a monitor at 96 DPI: the original layout.
+    model.SetScale(DisplayScale());
+    for (std::size_t i = 0; i < model.buttons().size(); ++i) {
+        EXPECT_EQ(model.buttons()[i].rect, base.buttons()[i].rect) << i;
+    }
+    EXPECT_EQ(model.clientSize(), base.clientSize());
+    EXPECT_EQ(model.fontHeight(), 14);
+}
+
 }  // namespace
 }  // namespace q5

@@ -84,5 +84,77 @@ TEST(MenuPlacement, SubMenuOnASecondMonitorUsesItsWorkArea) {
     EXPECT_EQ((Rect{1737, 99, 1899, 293}), PlaceSubMenu(item, {162, 194}, second, 1));
 }
 
+TEST(MenuPlacement, AtAnotherScaleEveryLengthIsThe96DpiOneScaled) {
+    EXPECT_EQ(160, ScaledMenuGeometry(DisplayScale()).itemWidth);
+    EXPECT_EQ(24, ScaledMenuGeometry(DisplayScale()).itemHeight);
+    EXPECT_EQ(1, ScaledMenuGeometry(DisplayScale()).border);
+    const MenuGeometry at144 = ScaledMenuGeometry(DisplayScale(144));
+    EXPECT_EQ(240, at144.itemWidth);
+    EXPECT_EQ(36, at144.itemHeight);
+    EXPECT_EQ(2, at144.border);  // 1.5 rounds away from zero
+    EXPECT_EQ((MenuMetrics{26, 24, 8, 12, 1}), ScaledMenuMetrics(0, DisplayScale()));
+    EXPECT_EQ((MenuMetrics{39, 36, 12, 18, 2}), ScaledMenuMetrics(0, DisplayScale(144)));
+    EXPECT_EQ((MenuMetrics{25, 30, 10, 15, 1}), ScaledMenuMetrics(20, DisplayScale(120)));
+    // The caller's indent is one of 96 DPI, kept within 0..100 before scaling.
+    EXPECT_EQ(200, ScaledMenuMetrics(150, DisplayScale(192)).textIndent);
+    EXPECT_EQ(0, ScaledMenuMetrics(-5, DisplayScale(192)).textIndent);
+}
+
+TEST(MenuPlacement, ItemsTakeTheImageSizeWidenedForTheWidestLabel) {
+    const DisplayScale scale(144);
+    const MenuMetrics metrics = ScaledMenuMetrics(0, scale);
+    EXPECT_EQ((MenuGeometry{240, 36, 2}.itemWidth),
+              MeasureMenu(metrics, MenuSize{240, 36}, 150, scale).itemWidth);
+    const MenuGeometry wide = MeasureMenu(metrics, MenuSize{240, 36}, 200, scale);
+    EXPECT_EQ(39 + 200 + 12 + 36, wide.itemWidth);
+    EXPECT_EQ(36, wide.itemHeight);
+    EXPECT_EQ(2, wide.border);
+    // Without images: the plain item size at that scale.
+    const MenuGeometry plain = MeasureMenu(metrics, std::nullopt, 10, scale);
+    EXPECT_EQ(240, plain.itemWidth);
+    EXPECT_EQ(36, plain.itemHeight);
+    const MenuGeometry base =
+        MeasureMenu(ScaledMenuMetrics(30, DisplayScale()), MenuSize{160, 24}, 110, DisplayScale());
+    EXPECT_EQ(30 + 110 + 8 + 24, base.itemWidth);
+    EXPECT_EQ(24, base.itemHeight);
+}
+
+TEST(MenuPlacement, AnImageIsShownAtItsBaseSizeScaled) {
+    // Drawn for the scale: as it is.
+    EXPECT_EQ((MenuSize{240, 36}), ImageSizeAt({240, 36}, 144, DisplayScale(144)));
+    // Only the 96-DPI image there: stretched.
+    EXPECT_EQ((MenuSize{240, 36}), ImageSizeAt({160, 24}, 96, DisplayScale(144)));
+    // Drawn for the next larger set (132 DPI takes the pictures of 144).
+    EXPECT_EQ((MenuSize{220, 33}), ImageSizeAt({240, 36}, 144, DisplayScale(132)));
+    EXPECT_EQ((MenuSize{160, 24}), ImageSizeAt({160, 24}, 96, DisplayScale()));
+}
+
+TEST(MenuPlacement, GeometryIsReadBackAtTheWindowsScale) {
+    const DisplayScale scale(144);
+    const MenuGeometry shown{287, 36, 2};
+    const MenuGeometry read = MenuGeometryOfWindow(MenuWindowSize(shown, 9), 9, scale);
+    EXPECT_EQ(287, read.itemWidth);
+    EXPECT_EQ(36, read.itemHeight);
+    EXPECT_EQ(2, read.border);
+    EXPECT_EQ((MenuSize{291, 9 * 36 + 4}), MenuWindowSize(shown, 9));
+    EXPECT_EQ((Rect{2, 2 + 4 * 36, 289, 2 + 5 * 36}), MenuItemRect(read, 4));
+    EXPECT_EQ(4, MenuItemAt(read, 9, {144, 2 + 4 * 36}));
+    EXPECT_EQ(-1, MenuItemAt(read, 9, {1, 20}));
+    // An impossible size gives the default geometry of that scale.
+    const MenuGeometry fallback = MenuGeometryOfWindow({291, 9 * 36 + 5}, 9, scale);
+    EXPECT_EQ(240, fallback.itemWidth);
+    EXPECT_EQ(36, fallback.itemHeight);
+    EXPECT_EQ(2, fallback.border);
+}
+
+TEST(MenuPlacement, HeadingArrowIsScaledWithTheItem) {
+    const Rect item{1, 25, 161, 49};
+    EXPECT_EQ((std::array<Point, 3>{Point{149, 33}, Point{154, 37}, Point{149, 41}}),
+              SubMenuArrow(item, DisplayScale()));
+    const Rect big{2, 38, 242, 74};
+    EXPECT_EQ((std::array<Point, 3>{Point{224, 50}, Point{231, 56}, Point{224, 62}}),
+              SubMenuArrow(big, DisplayScale(144)));
+}
+
 }  // namespace
 }  // namespace q5

@@ -5,6 +5,7 @@
 #include "ui/win/DialogOrigin.h"
 #include "ui/win/SkinFont.h"
 #include "ui/win/WideText.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -14,7 +15,6 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
 constexpr UINT kFirstButtonId = 100;
 constexpr UINT kStatusId = 99;
 constexpr UINT_PTR kScriptTimer = 1;
-constexpr int kFontHeight = 14;
 constexpr int kFaceColor = COLOR_BTNFACE;
 constexpr int kFontWeight = 400;
 // A script can be no larger than its largest well-formed payload.
@@ -37,6 +37,17 @@ PadSize FrameSize(PadSize client) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// The frame size of `hwnd` that holds a client area of `client`: its frame
+// as it is drawn now (at its monitor's scale) around that client area.
+PadSize FrameAround(HWND hwnd, PadSize client) {
+    RECT frame{};
+    RECT inside{};
+    ::GetWindowRect(hwnd, &frame);
+    ::GetClientRect(hwnd, &inside);
+    return {client.width + (frame.right - frame.left) - inside.right,
+            client.height + (frame.bottom - frame.top) - inside.bottom};
+}
+
 }  // namespace
 
 CGesturePad::CGesturePad(Fire fire, TextLookup texts) : m_fire(std::move(fire)), m_model(texts) {}
@@ -49,6 +60,9 @@ CGesturePad::~CGesturePad() {
 }
 
 bool CGesturePad::Create(HWND owner) {
+    if (owner) {
+        m_model.SetScale(ScaleOf(owner));
+    }
     const PadSize frame = FrameSize(m_model.clientSize());
     const RECT rect{0, 0, frame.width, frame.height};
     if (!CreateEx(kExStyle, nullptr, kWindowTitle, kStyle, rect, nullptr, 0)) {
@@ -82,18 +96,47 @@ void CGesturePad::PlaceBesideOwner() {
 }
 
 void CGesturePad::CreateControls() {
-    m_font = CreateSkinFont(kFontHeight, kFontWeight);
     const auto& buttons = m_model.buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto button = std::make_unique<CButton>();
         button->Create(Wide(buttons[i].label), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
                        ToRECT(buttons[i].rect), this, kFirstButtonId + static_cast<UINT>(i));
-        button->SendMessageW(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
         m_buttons.push_back(std::move(button));
     }
     m_status.Create(Wide(kReadyText), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS,
                     ToRECT(m_model.statusRect()), this, kStatusId);
-    m_status.SendMessageW(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    ApplyLayout();
+}
+
+void CGesturePad::ApplyLayout() {
+    HFONT old = m_font;
+    m_font = CreateSkinFont(m_model.fontHeight(), kFontWeight);
+    const auto place = [this](HWND control, const Rect& rect) {
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        ::SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
+                       rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        ::InvalidateRect(control, nullptr, TRUE);
+    };
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        place(m_buttons[i]->GetSafeHwnd(), m_model.buttons()[i].rect);
+    }
+    place(m_status.GetSafeHwnd(), m_model.statusRect());
+    if (old) {
+        ::DeleteObject(old);
+    }
+    const PadSize frame = FrameAround(m_hWnd, m_model.clientSize());
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, frame.width, frame.height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moved to a monitor of another scale: laid out at that scale where the
+// system suggests.
+LRESULT CGesturePad::OnDpiChanged(int dpi, const RECT& suggested) {
+    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_model.SetScale(DisplayScale(dpi));
+    ApplyLayout();
+    return 0;
 }
 
 std::u16string CGesturePad::StatusText() const {
@@ -116,6 +159,9 @@ LRESULT CGesturePad::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_DISPLAYCHANGE:
             PlaceBesideOwner();
             return 0;
+        case WM_DPICHANGED:
+            return lParam ? OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam))
+                          : 0;
         default:
             return CWnd::HandleMessage(msg, wParam, lParam);
     }

@@ -3,7 +3,9 @@
  * one button per gesture slot, the zoom mark and the two zooms. A click
  * fires the button's driver event codes through `fire` (the demo queues
  * them at its simulated receiver, which wakes the real worker thread); the
- * status line tells whether the receiver took the last one.
+ * status line tells whether the receiver took the last one. It is laid out
+ * at the display scale of its monitor, and again when it moves to a
+ * monitor of another scale.
  *
  * Other processes hand it gesture scripts (q5tool gesture) in WM_COPYDATA
  * messages; it answers TRUE when it took the script and plays the events in
@@ -55,7 +57,11 @@ private:
     LRESULT OnCopyData(const COPYDATASTRUCT* data);
     LRESULT OnEraseBackground(HDC dc);
     LRESULT OnStatusColor(HDC dc);
+    LRESULT OnDpiChanged(int dpi, const RECT& suggested);
     void CreateControls();
+    // Places the controls at the model's rectangles in the font of its
+    // scale, and sizes the window to hold them.
+    void ApplyLayout();
     void FireCodes(const std::vector<std::uint32_t>& codes);
     void ArmScriptTimer();
 

@@ -5,6 +5,7 @@
 #include "ui/TrayTip.h"
 #include "ui/win/CXPMenu.h"
 #include "ui/win/WideText.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -80,8 +81,11 @@ LRESULT CTrayDialog::OnTrayNotify(WPARAM, LPARAM mouseMessage) {
 
 void CTrayDialog::ShowTrayMenu() {
     ::SetForegroundWindow(m_hWnd);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
     std::array<XPMenuItem, kTrayMenuEntries.size()> items;
     CXPMenu menu;
+    menu.SetScale(DisplayScale(DpiAtPoint(cursor)));
     menu.CreatePopupMenu();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TrayMenuEntry& entry = kTrayMenuEntries[i];
@@ -89,8 +93,6 @@ void CTrayDialog::ShowTrayMenu() {
                     m_texts ? m_texts(entry.textKey) : std::u16string()};
         menu.AppendMenuW(MF_OWNERDRAW, entry.commandId, &items[i]);
     }
-    POINT cursor{};
-    ::GetCursorPos(&cursor);
     menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, *this);
     // Without a message after the menu ends, the next right-click on the
     // icon shows the menu and closes it at once.

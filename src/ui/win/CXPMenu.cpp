@@ -8,7 +8,6 @@
 namespace q5::win {
 namespace {
 
-constexpr int kTextFontHeight = 12;
 constexpr int kTextFontWeight = 500;
 constexpr UINT kTextFormat =
     DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS;  // 0x8135
@@ -20,11 +19,13 @@ void FillColor(HDC dc, const ColorFill& fill) {
     ::DeleteObject(brush);
 }
 
-void DrawResourceIcon(HDC dc, int id, Point at) {
-    auto* icon = static_cast<HICON>(::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON,
-                                                 kMenuIconSize, kMenuIconSize, 0));
+// The icon's image of `size` pixels (the icons hold one for each usual
+// scale; Windows stretches the nearest for any other).
+void DrawResourceIcon(HDC dc, int id, Point at, int size) {
+    auto* icon = static_cast<HICON>(
+        ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0));
     if (icon) {
-        ::DrawIconEx(dc, at.x, at.y, icon, kMenuIconSize, kMenuIconSize, 0, nullptr, DI_NORMAL);
+        ::DrawIconEx(dc, at.x, at.y, icon, size, size, 0, nullptr, DI_NORMAL);
         ::DestroyIcon(icon);
     }
 }
@@ -32,8 +33,9 @@ void DrawResourceIcon(HDC dc, int id, Point at) {
 }  // namespace
 
 void CXPMenu::MeasureItem(MEASUREITEMSTRUCT* item) {
-    item->itemWidth = kMenuItemWidth;
-    item->itemHeight = kMenuItemHeight;
+    const MenuItemSize size = ScaledMenuItemSize(m_scale);
+    item->itemWidth = static_cast<UINT>(size.width);
+    item->itemHeight = static_cast<UINT>(size.height);
 }
 
 void CXPMenu::DrawItem(DRAWITEMSTRUCT* item) {
@@ -44,19 +46,19 @@ void CXPMenu::DrawItem(DRAWITEMSTRUCT* item) {
     HDC dc = item->hDC;
     const RECT& r = item->rcItem;
     const bool highlighted = (item->itemState & ODS_SELECTED) != 0;
-    const MenuItemLook look = PlanMenuItem({r.left, r.top, r.right, r.bottom}, highlighted);
+    const Rect rect{r.left, r.top, r.right, r.bottom};
+    const MenuItemLook look = PlanMenuItem(rect, highlighted, m_scale);
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     if (look.framed) {
-        SelectedObject brush(dc, ::GetStockObject(NULL_BRUSH));
-        SelectedObject pen(dc, ::GetStockObject(BLACK_PEN));
-        ::Rectangle(dc, r.left, r.top, r.right, r.bottom);
+        // The fills cover all but the frame.
+        FillColor(dc, {rect, Rgb(0, 0, 0)});
     }
     for (const ColorFill& fill : look.fills) {
         FillColor(dc, fill);
     }
-    DrawResourceIcon(dc, look.highlightedIcon ? record->highlightedIcon : record->icon,
-                     look.iconAt);
-    HFONT font = CreateSkinFont(kTextFontHeight, kTextFontWeight);
+    DrawResourceIcon(dc, look.highlightedIcon ? record->highlightedIcon : record->icon, look.iconAt,
+                     look.iconSize);
+    HFONT font = CreateSkinFont(ScaledMenuFontHeight(m_scale), kTextFontWeight);
     {
         SelectedObject selected(dc, font);
         RECT textRect{look.textRect.left, look.textRect.top, look.textRect.right,

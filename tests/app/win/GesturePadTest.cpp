@@ -12,6 +12,7 @@
 #include "ui/win/WideText.h"
 #include "ui/win/WinUiTestSupport.h"
 #include "ui/win/WindowCapture.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -216,6 +217,61 @@ TEST(GesturePadTool, WithoutAPadTheToolSaysSoAndExits1) {
     const auto result = q5::test::RunTool("gesture 0x8001");
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, HasSubstr("no Gesture Pad found"));
+}
+
+// The character height of the pad's labels at 96 DPI.
+constexpr int kPadFontHeight = 14;
+
+LONG FontHeightOf(HWND control) {
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+                 &font);
+    return font.lfHeight;
+}
+
+void ExpectLaidOutAt(CGesturePad& pad, const DisplayScale& scale) {
+    const GesturePadModel base(test::SampleTexts());
+    const RECT client = pad.GetClientRect();
+    EXPECT_EQ(client.right, scale(base.clientSize().width));
+    EXPECT_EQ(client.bottom, scale(base.clientSize().height));
+    for (std::size_t i = 0; i < base.buttons().size(); ++i) {
+        RECT r = pad.Button(i).GetWindowRect();
+        ::MapWindowPoints(nullptr, pad.GetSafeHwnd(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ((Rect{r.left, r.top, r.right, r.bottom}), scale(base.buttons()[i].rect)) << i;
+        EXPECT_EQ(FontHeightOf(pad.Button(i).GetSafeHwnd()), scale(kPadFontHeight)) << i;
+    }
+}
+
+TEST_F(GesturePadTest, LaidOutAtTheScaleOfItsMonitor) {
+    const DisplayScale scale(WindowDpi(pad.GetSafeHwnd()));
+    ExpectLaidOutAt(pad, scale);
+    ::RedrawWindow(pad.GetSafeHwnd(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    test::SaveShot(CaptureWindow(pad.GetSafeHwnd()),
+                   "gesture-pad-" + std::to_string(scale.dpi()) + "dpi.png");
+}
+
+// Moved to a monitor of another scale, the pad lays itself out again where
+// the system suggests, and a click lands on the button drawn there.
+TEST_F(GesturePadTest, MovedToAMonitorOfAnotherScaleItLaysItselfOutAgain) {
+    const int dpi = WindowDpi(pad.GetSafeHwnd()) == 192 ? 96 : 192;
+    const DisplayScale scale(dpi);
+    const RECT before = pad.GetWindowRect();
+    RECT suggested{30, 20, 30 + scale(before.right - before.left),
+                   20 + scale(before.bottom - before.top)};
+    pad.SendMessageW(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    test::Settle();
+    const RECT after = pad.GetWindowRect();
+    EXPECT_EQ(after.left, 30);
+    EXPECT_EQ(after.top, 20);
+    ExpectLaidOutAt(pad, scale);
+    // A real click at the middle of the scaled "Two fingers up" button.
+    const Rect target = scale(GesturePadModel(test::SampleTexts()).buttons()[9].rect);
+    POINT centre{(target.left + target.right) / 2, (target.top + target.bottom) / 2};
+    ::ClientToScreen(pad.GetSafeHwnd(), &centre);
+    test::ClickAt(centre.x, centre.y);
+    PumpUntilFired(1);
+    EXPECT_THAT(codes(), ElementsAre(0x80000008));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/win/MenuLibrary.h"
 #include "ui/win/WideText.h"
 #include "ui/win/WinUiTestSupport.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win::test {
 
@@ -150,7 +151,8 @@ inline void ChooseFromFunctionMenu(HWND main, DWORD process, std::uint32_t code)
     ::ClientToScreen(main, &anchor);
     Rect frame = ScreenRectOf(menu);
     const MenuGeometry geometry =
-        MenuGeometryOfWindow({frame.right - frame.left, frame.bottom - frame.top}, path.CountAt(0));
+        MenuGeometryOfWindow({frame.right - frame.left, frame.bottom - frame.top}, path.CountAt(0),
+                             DisplayScale(WindowDpi(menu)));
     Rect expected = PlaceMenu({anchor.x, anchor.y}, MenuWindowSize(geometry, path.CountAt(0)),
                               WorkAreaAt(anchor));
     for (std::size_t level = 0; level < path.depth(); ++level) {

@@ -6,8 +6,11 @@
 
 #include "WinDeskTestSupport.h"
 #include "WinUiTestSupport.h"
+#include "ui/DisplayScale.h"
 #include "ui/FunctionMenu.h"
+#include "ui/PictureSets.h"
 #include "ui/win/MenuLibrary.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -118,8 +121,7 @@ std::uint32_t ScreenPixel(POINT p) {
     return c;
 }
 
-COLORREF ImagePixel(const wchar_t* file, int x, int y) {
-    const std::wstring path = BinFolder() + L"skins\\Menu\\" + file;
+COLORREF FilePixel(const std::wstring& path, int x, int y) {
     auto* bitmap = static_cast<HBITMAP>(
         ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     HDC dc = ::CreateCompatibleDC(nullptr);
@@ -129,6 +131,19 @@ COLORREF ImagePixel(const wchar_t* file, int x, int y) {
     ::DeleteDC(dc);
     ::DeleteObject(bitmap);
     return c;
+}
+
+COLORREF ImagePixel(const wchar_t* file, int x, int y) {
+    return FilePixel(BinFolder() + L"skins\\Menu\\" + file, x, y);
+}
+
+// The owner was sent one choice, of `code` under the top-level item
+// `topLevel`, and the menu closed.
+void ExpectOnlyChoice(WORD code, WORD topLevel) {
+    ASSERT_EQ(1u, g_received.choices.size());
+    EXPECT_EQ(code, LOWORD(g_received.choices[0].first));
+    EXPECT_EQ(topLevel, LOWORD(g_received.choices[0].second));
+    EXPECT_TRUE(MenuWindows().empty());
 }
 
 RECT Union(const std::vector<HWND>& windows) {
@@ -226,10 +241,7 @@ TEST_F(MenuLibraryTest, HoverOpensSubMenuAndClickReportsCopy) {
     test::SaveShot(CaptureScreen(Union(menus)), "menu-basic-functions.png");
 
     Click(ItemCentre(menus[1], 1));
-    ASSERT_EQ(1u, g_received.choices.size());
-    EXPECT_EQ(65u, LOWORD(g_received.choices[0].first));
-    EXPECT_EQ(23u, LOWORD(g_received.choices[0].second));
-    EXPECT_TRUE(MenuWindows().empty());
+    ExpectOnlyChoice(65, 23);
 }
 
 TEST_F(MenuLibraryTest, TopLevelClickReportsKeyOff) {
@@ -237,10 +249,7 @@ TEST_F(MenuLibraryTest, TopLevelClickReportsKeyOff) {
     const auto menus = MenuWindows();
     ASSERT_EQ(1u, menus.size());
     Click(ItemCentre(menus[0], 3));
-    ASSERT_EQ(1u, g_received.choices.size());
-    EXPECT_EQ(21u, LOWORD(g_received.choices[0].first));
-    EXPECT_EQ(21u, LOWORD(g_received.choices[0].second));
-    EXPECT_TRUE(MenuWindows().empty());
+    ExpectOnlyChoice(21, 21);
 }
 
 TEST_F(MenuLibraryTest, ClickOnHeadingOnlyOpensIt) {
@@ -411,6 +420,141 @@ TEST_F(MenuLibraryTest, ShowFunctionMenuOpensAtClientPoint) {
     EXPECT_EQ(40 + 160, WindowRect(menus[0]).top);
     library.Destroy();
     dialog.DestroyWindow();
+}
+
+// At the display scale of the monitor at the anchor every length of the
+// menu is that of 96 DPI scaled, its items are drawn from the images made
+// for that scale, and a user's pointer reaches the scaled items.
+DisplayScale ScaleOfMenu(HWND menu) {
+    return DisplayScale(WindowDpi(menu));
+}
+
+// The screen point in the middle of item `position` of a menu window
+// drawn at `scale` (its frame is one pixel at 96 DPI, scaled).
+POINT ScaledItemCentre(HWND menu, int position, const DisplayScale& scale) {
+    const RECT r = WindowRect(menu);
+    const int border = scale(1);
+    const int height = scale(kItemHeight);
+    return {r.left + scale(40), r.top + border + position * height + height / 2};
+}
+
+// The file of an item image drawn for `scale`.
+std::wstring ScaledImage(const wchar_t* file, const DisplayScale& scale) {
+    const std::u16string path =
+        ScaledSkinPath(std::u16string(u"skins\\Menu\\") + reinterpret_cast<const char16_t*>(file),
+                       PictureDpiFor(scale.dpi()));
+    return std::wstring(path.begin(), path.end());
+}
+
+COLORREF ScaledImagePixel(const wchar_t* file, const DisplayScale& scale, int x, int y) {
+    return FilePixel(BinFolder() + ScaledImage(file, scale), x, y);
+}
+
+TEST_F(MenuLibraryTest, AtTheMonitorsScaleItemsImagesAndClicksAreScaled) {
+    const POINT anchor{100, 80};
+    OpenAt(anchor);
+    auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const DisplayScale scale = ScaleOfMenu(menus[0]);
+    EXPECT_EQ(DpiAtPoint(anchor), scale.dpi());
+    const int border = scale(1);
+    const int height = scale(kItemHeight);
+    const RECT top = WindowRect(menus[0]);
+    EXPECT_EQ(anchor.x, top.left);
+    EXPECT_EQ(anchor.y, top.top);
+    EXPECT_EQ(9 * height + 2 * border, top.bottom - top.top);
+    EXPECT_GE(top.right - top.left, scale(160) + 2 * border);
+    // The frame, then the items from the images drawn for the scale.
+    EXPECT_EQ(kFrame, ScreenPixel({top.left + border - 1, top.top + border - 1}));
+    const int x = scale(4);
+    const int y = scale(3);
+    EXPECT_EQ(ScaledImagePixel(L"MenuNor.BMP", scale, x, y),
+              ScreenPixel({top.left + border + x, top.top + border + y}));
+    EXPECT_EQ(ScaledImagePixel(L"MenuNorHaveSub.BMP", scale, x, y),
+              ScreenPixel({top.left + border + x, top.top + border + 4 * height + y}));
+
+    MoveTo(ScaledItemCentre(menus[0], 4, scale));  // the basic functions
+    menus = MenuWindows();
+    ASSERT_EQ(2u, menus.size());
+    const RECT sub = WindowRect(menus[1]);
+    EXPECT_EQ(top.right, sub.left);
+    EXPECT_EQ(top.top + 4 * height, sub.top);
+    EXPECT_EQ(8 * height + 2 * border, sub.bottom - sub.top);
+    EXPECT_EQ(ScaledImagePixel(L"MenuOverHaveSub.BMP", scale, x, y),
+              ScreenPixel({top.left + border + x, top.top + border + 4 * height + y}));
+    MoveTo(ScaledItemCentre(menus[1], 1, scale));
+    EXPECT_EQ(ScaledImagePixel(L"MenuOver.BMP", scale, x, y),
+              ScreenPixel({sub.left + border + x, sub.top + border + height + y}));
+    test::SaveShot(CaptureScreen(Union(menus)),
+                   "menu-basic-functions-" + std::to_string(scale.dpi()) + "dpi.png");
+
+    Click(ScaledItemCentre(menus[1], 1, scale));
+    ExpectOnlyChoice(65, 23);
+}
+
+// An item of a scaled menu is hit at its scaled place: at 96 DPI's
+// place it would be another item or none.
+TEST_F(MenuLibraryTest, AtTheMonitorsScaleAnItemIsHitWhereItIsDrawn) {
+    OpenAt({100, 80});
+    const auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const DisplayScale scale = ScaleOfMenu(menus[0]);
+    Click(ScaledItemCentre(menus[0], 3, scale));  // key off
+    ASSERT_EQ(1u, g_received.choices.size());
+    EXPECT_EQ(21u, LOWORD(g_received.choices[0].first));
+    EXPECT_TRUE(MenuWindows().empty());
+}
+
+TEST_F(MenuLibraryTest, AtTheMonitorsScaleMenusStayInsideTheWorkArea) {
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const POINT corner{work.right - 30, work.bottom - 30};
+    OpenAt(corner);
+    auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const DisplayScale scale = ScaleOfMenu(menus[0]);
+    const RECT top = WindowRect(menus[0]);
+    EXPECT_EQ(corner.x, top.right);
+    EXPECT_EQ(corner.y, top.bottom);
+    EXPECT_EQ(9 * scale(kItemHeight) + 2 * scale(1), top.bottom - top.top);
+    MoveTo(ScaledItemCentre(menus[0], 5, scale));  // ten advanced functions
+    menus = MenuWindows();
+    ASSERT_EQ(2u, menus.size());
+    const RECT sub = WindowRect(menus[1]);
+    EXPECT_EQ(10 * scale(kItemHeight) + 2 * scale(1), sub.bottom - sub.top);
+    EXPECT_EQ(top.left, sub.right);
+    EXPECT_LE(sub.bottom, work.bottom);
+    EXPECT_GE(sub.top, work.top);
+}
+
+// A skin without the images of the monitor's scale: its 96-DPI images,
+// stretched to the scaled items.
+TEST_F(MenuLibraryTest, AtTheMonitorsScaleASkinWithOnlyItsBaseImagesIsStretched) {
+    wchar_t temp[MAX_PATH]{};
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"q5-menu-96-only\\";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    ::CreateDirectoryW((folder + L"skins").c_str(), nullptr);
+    ::CreateDirectoryW((folder + L"skins\\Menu").c_str(), nullptr);
+    for (const wchar_t* file :
+         {L"MenuNor.BMP", L"MenuOver.BMP", L"MenuDown.BMP", L"MenuNorHaveSub.BMP",
+          L"MenuOverHaveSub.BMP", L"MenuDownHaveSub.BMP"}) {
+        ASSERT_TRUE(::CopyFileW((BinFolder() + L"skins\\Menu\\" + file).c_str(),
+                                (folder + L"skins\\Menu\\" + file).c_str(), FALSE));
+    }
+    library.Open(owner, {100, 80}, LabelsFromKeys(), folder);
+    test::Settle();
+    const auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const DisplayScale scale = ScaleOfMenu(menus[0]);
+    const RECT top = WindowRect(menus[0]);
+    const int border = scale(1);
+    EXPECT_EQ(9 * scale(kItemHeight) + 2 * border, top.bottom - top.top);
+    EXPECT_EQ(ImagePixel(L"MenuNor.BMP", 4, 3),
+              ScreenPixel({top.left + border + scale(4), top.top + border + scale(3)}));
+    EXPECT_EQ(ImagePixel(L"MenuNorHaveSub.BMP", 4, 3),
+              ScreenPixel({top.left + border + scale(4),
+                           top.top + border + 4 * scale(kItemHeight) + scale(3)}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/win/CMenu.h"
 #include "ui/win/CTrayDialog.h"
 #include "ui/win/WideText.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -69,6 +70,36 @@ HWND MenuWindow() {
 
 std::uint32_t AsRgb(COLORREF color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+// Takes a picture of the tracked menu and the rectangles of its two items
+// in it; false while no menu is tracked.
+bool CaptureMenu(std::vector<RgbImage>& shots, std::vector<RECT>& items) {
+    HWND menu = MenuWindow();
+    if (!menu || !CMenu::Tracking()) {
+        return false;
+    }
+    RECT frame{};
+    ::GetWindowRect(menu, &frame);
+    items.clear();
+    for (int i = 0; i < 2; ++i) {
+        RECT item{};
+        ::GetMenuItemRect(nullptr, CMenu::Tracking()->GetSafeHmenu(), i, &item);
+        ::OffsetRect(&item, -frame.left, -frame.top);
+        items.push_back(item);
+    }
+    ::UpdateWindow(menu);
+    shots.push_back(CaptureWindow(menu));
+    return true;
+}
+
+bool PressInMenu(WPARAM key) {
+    HWND menu = MenuWindow();
+    if (menu) {
+        ::PostMessageW(menu, WM_KEYDOWN, key, 0);
+        ::PostMessageW(menu, WM_KEYUP, key, 0);
+    }
+    return menu != nullptr;
 }
 
 TEST(TrayIcon, IconDataAndTooltipCut) {
@@ -243,32 +274,8 @@ TEST(TrayIcon, MenuSecondItemClosesTheWindow) {
     std::vector<RgbImage> shots;
     std::vector<RECT> items;  // item rectangles inside the menu window
     int waits = 0;
-    const auto capture = [&] {
-        HWND menu = MenuWindow();
-        if (!menu || !CMenu::Tracking()) {
-            return false;
-        }
-        RECT frame{};
-        ::GetWindowRect(menu, &frame);
-        items.clear();
-        for (int i = 0; i < 2; ++i) {
-            RECT item{};
-            ::GetMenuItemRect(nullptr, CMenu::Tracking()->GetSafeHmenu(), i, &item);
-            ::OffsetRect(&item, -frame.left, -frame.top);
-            items.push_back(item);
-        }
-        ::UpdateWindow(menu);
-        shots.push_back(CaptureWindow(menu));
-        return true;
-    };
-    const auto press = [](WPARAM key) {
-        HWND menu = MenuWindow();
-        if (menu) {
-            ::PostMessageW(menu, WM_KEYDOWN, key, 0);
-            ::PostMessageW(menu, WM_KEYUP, key, 0);
-        }
-        return menu != nullptr;
-    };
+    const auto capture = [&] { return CaptureMenu(shots, items); };
+    const auto press = PressInMenu;
     test::TimerScript script({
         [&] {
             dialog.PostMessageW(0x600, 128, WM_RBUTTONDOWN);
@@ -310,6 +317,97 @@ TEST(TrayIcon, MenuSecondItemClosesTheWindow) {
     EXPECT_EQ(column, at(shots[1], items[1], 22, 11));
     EXPECT_EQ(highlight, at(shots[2], items[1], 22, 11));
     EXPECT_EQ(column, at(shots[2], items[0], 22, 11));
+}
+
+// The icon `id` as the menu should draw it at `size` pixels on `fill`.
+std::vector<std::uint32_t> ExpectedIcon(int id, int size, COLORREF fill) {
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP surface = ::CreateCompatibleBitmap(screen, size, size);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, surface);
+    const RECT all{0, 0, size, size};
+    HBRUSH brush = ::CreateSolidBrush(fill);
+    ::FillRect(dc, &all, brush);
+    ::DeleteObject(brush);
+    auto* icon = static_cast<HICON>(
+        ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0));
+    ::DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    ::DestroyIcon(icon);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            pixels.push_back(AsRgb(::GetPixel(dc, x, y)));
+        }
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(surface);
+    ::DeleteDC(dc);
+    return pixels;
+}
+
+// On a monitor at another display scale the items, their fills and their
+// icons are those of 96 DPI scaled (the icons from their images of that
+// size); the menu still works with the keyboard.
+TEST(TrayIcon, AtTheMonitorsScaleTheMenuItemsAndIconsAreScaled) {
+    std::vector<ShellCall> calls;
+    TrayTestDialog dialog(test::SampleTexts(), calls);
+    const POINT cursor{700, 500};
+    ::SetCursorPos(cursor.x, cursor.y);
+    const DisplayScale scale(DpiAtPoint(cursor));
+    std::vector<RgbImage> shots;
+    std::vector<RECT> items;
+    int waits = 0;
+    const auto capture = [&] { return CaptureMenu(shots, items); };
+    const auto press = PressInMenu;
+    test::TimerScript script({
+        [&] {
+            dialog.PostMessageW(0x600, 128, WM_RBUTTONDOWN);
+            return true;
+        },
+        [&] { return (MenuWindow() || ++waits > 50) && capture(); },
+        [&] { return press(VK_DOWN); },
+        [&] { return capture(); },
+        [&] { return press(VK_ESCAPE); },
+        [&] {
+            dialog.PostMessageW(WM_CLOSE);
+            return true;
+        },
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    ASSERT_EQ(2u, shots.size());
+    ASSERT_EQ(2u, items.size());
+    test::SaveShot(shots[1], "tray-menu-" + std::to_string(scale.dpi()) + "dpi.png");
+    for (const RECT& item : items) {
+        EXPECT_GE(item.right - item.left, scale(75));
+        EXPECT_EQ(scale(22), item.bottom - item.top);
+    }
+    const auto at = [](const RgbImage& shot, const RECT& item, int dx, int dy) {
+        return shot.at(item.left + dx, item.top + dy);
+    };
+    const COLORREF columnColour = RGB(219, 216, 209);
+    const std::uint32_t column = AsRgb(columnColour);
+    const std::uint32_t textArea = AsRgb(RGB(249, 248, 247));
+    const std::uint32_t highlight = AsRgb(RGB(177, 185, 207));
+    // The icon column ends at its scaled width.
+    EXPECT_EQ(column, at(shots[0], items[1], scale(25) - 1, scale(11)));
+    EXPECT_EQ(textArea, at(shots[0], items[1], scale(25), scale(2)));
+    // Highlighted: the frame as wide as one pixel scaled, the fill inside.
+    for (int d = 0; d < scale(1); ++d) {
+        EXPECT_EQ(0x000000u, at(shots[1], items[0], d, scale(11))) << d;
+    }
+    EXPECT_EQ(highlight, at(shots[1], items[0], scale(1), scale(11)));
+    // The exit icon at rest, at its scaled size and place.
+    const int size = scale(16);
+    const std::vector<std::uint32_t> icon = ExpectedIcon(Q5_IDI_MENU_EXIT, size, columnColour);
+    int differing = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            differing += at(shots[1], items[1], scale(3) + x, scale(3) + y) !=
+                         icon[static_cast<std::size_t>(y * size + x)];
+        }
+    }
+    EXPECT_EQ(0, differing);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/win/WideText.h"
 #include "ui/win/WinUiTestSupport.h"
 #include "ui/win/WindowCapture.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::tour {
 namespace {
@@ -95,7 +96,9 @@ bool IsMenuWindow(HWND hwnd) {
 Rect ItemRectIn(HWND menu, std::size_t count, int position) {
     RECT client{};
     ::GetClientRect(menu, &client);
-    return MenuItemRect(MenuGeometryOfWindow({client.right, client.bottom}, count), position);
+    return MenuItemRect(MenuGeometryOfWindow({client.right, client.bottom}, count,
+                                             DisplayScale(win::WindowDpi(menu))),
+                        position);
 }
 
 RECT Union(const RECT& a, const RECT& b) {

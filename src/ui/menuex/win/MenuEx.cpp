@@ -1,9 +1,11 @@
 /*
  * MenuEx.dll: the program's skinned pop-up menu. CreateMenuEx copies the
  * item records, loads the eight item images and opens the top menu at the
- * given point; the call returns at once and the menu runs in the calling
- * thread's message loop. What is open and hot is decided by the portable
- * PopupMenuModel; each open menu is one top-most tool window that never
+ * given point, drawn at the scale of the monitor there (the caller's
+ * lengths and images are those of 96 DPI; the images drawn for that scale
+ * come from the skin's sub-folder of the scale where it has them); the call
+ * returns at once and the menu runs in the calling thread's message loop. What is open and hot is
+ * decided by the portable PopupMenuModel; each open menu is one top-most tool window that never
  * takes the activation, so the owner keeps the keyboard: a keyboard hook on
  * the owner's thread hands the navigation keys to the menu. A click outside
  * the menu windows, or the owner's window losing the foreground, closes the
@@ -29,11 +31,14 @@
 #include "platform/win/LowLevelHookThread.h"
 #include "ui/FunctionMenu.h"
 #include "ui/MenuPlacement.h"
+#include "ui/PictureSets.h"
 #include "ui/PopupMenuModel.h"
 #include "ui/win/MenuExExports.h"
+#include "ui/win/WindowDpi.h"
 
 namespace {
 
+using q5::DisplayScale;
 using q5::MenuKey;
 using q5::MenuOutcome;
 using q5::PopupMenuModel;
@@ -45,10 +50,6 @@ constexpr UINT kCloseRequest = WM_APP + 1;
 // Posted to the top menu window by the mouse hook: a button went down at the
 // physical screen point in lParam.
 constexpr UINT kClickSeen = WM_APP + 2;
-constexpr int kArrowRoom = 24;  // right part of an image kept 1:1 (the arrow)
-constexpr int kTextGap = 8;     // space after the text before the arrow room
-constexpr int kDefaultTextIndent = 26;
-constexpr int kMaxTextIndent = 100;
 constexpr COLORREF kTextColour = RGB(40, 44, 52);
 constexpr COLORREF kHotTextColour = RGB(255, 255, 255);
 constexpr COLORREF kPlainFill = RGB(247, 248, 249);
@@ -64,18 +65,19 @@ enum ImageSlot { kNormal = 0, kOver = 1, kDown = 2, kHeadingOffset = 4 };
 struct Bitmap {
     HBITMAP handle = nullptr;
     SIZE size{};
+    int dpi = q5::kBaseDpi;  // the display scale the image was drawn for
 };
 
 class Menu {
 public:
-    Menu(HWND owner, int textIndent, COLORREF frame, COLORREF highlight,
+    Menu(HWND owner, POINT anchor, int textIndent, COLORREF frame, COLORREF highlight,
          const std::array<const wchar_t*, q5::kMenuImageCount>& paths,
          std::span<const q5::MenuItemRecord> records, std::size_t count);
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
     ~Menu();
 
-    bool Open(POINT anchor);
+    bool Open();
     PopupMenuModel& Model() { return m_model; }
     HWND Owner() const { return m_owner; }
     bool IsMenuWindow(HWND hwnd) const;
@@ -101,14 +103,15 @@ private:
     void Measure();
 
     HWND m_owner;
-    int m_textIndent;
+    POINT m_anchor;
+    DisplayScale m_scale;
+    q5::MenuMetrics m_metrics;
     COLORREF m_frame;
     COLORREF m_highlight;
     std::array<Bitmap, q5::kMenuImageCount> m_images{};
     PopupMenuModel m_model;
     q5::MenuGeometry m_geometry;
     HFONT m_font = nullptr;
-    POINT m_anchor{};
     HWND m_foregroundAtOpen = nullptr;
     POINT m_pointer{};
     std::vector<HWND> m_windows;
@@ -289,11 +292,9 @@ q5::Rect WorkAreaAt(POINT point) {
     return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
 }
 
-Bitmap LoadBitmapFile(const wchar_t* path) {
+Bitmap LoadBitmapFile(const wchar_t* path, int dpi) {
     Bitmap bitmap;
-    if (!path || !*path) {
-        return bitmap;
-    }
+    bitmap.dpi = dpi;
     bitmap.handle = static_cast<HBITMAP>(
         ::LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     BITMAP info{};
@@ -303,20 +304,42 @@ Bitmap LoadBitmapFile(const wchar_t* path) {
     return bitmap;
 }
 
-Menu::Menu(HWND owner, int textIndent, COLORREF frame, COLORREF highlight,
+// The item image of `path` drawn for the set that `scale` takes its
+// pictures from; where the skin lacks it, the image of `path` itself
+// (drawn for 96 DPI), which is then stretched.
+Bitmap LoadItemImage(const wchar_t* path, const DisplayScale& scale) {
+    if (!path || !*path) {
+        return Bitmap{};
+    }
+    const int pictureDpi = q5::PictureDpiFor(scale.dpi());
+    if (pictureDpi != q5::kBaseDpi) {
+        const std::u16string scaled =
+            q5::ScaledSkinPath(reinterpret_cast<const char16_t*>(path), pictureDpi);
+        Bitmap bitmap =
+            LoadBitmapFile(reinterpret_cast<const wchar_t*>(scaled.c_str()), pictureDpi);
+        if (bitmap.handle) {
+            return bitmap;
+        }
+    }
+    return LoadBitmapFile(path, q5::kBaseDpi);
+}
+
+Menu::Menu(HWND owner, POINT anchor, int textIndent, COLORREF frame, COLORREF highlight,
            const std::array<const wchar_t*, q5::kMenuImageCount>& paths,
            std::span<const q5::MenuItemRecord> records, std::size_t count)
     : m_owner(owner),
-      m_textIndent(std::clamp(textIndent, 0, kMaxTextIndent)),
+      m_anchor(anchor),
+      m_scale(q5::win::DpiAtPoint(anchor)),
+      m_metrics(q5::ScaledMenuMetrics(textIndent, m_scale)),
       m_frame(frame),
       m_highlight(highlight),
       m_model(records, count) {
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        m_images[i] = LoadBitmapFile(paths[i]);
+        m_images[i] = LoadItemImage(paths[i], m_scale);
     }
-    m_font = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
+    m_font = ::CreateFontW(-m_metrics.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
     Measure();
 }
 
@@ -339,29 +362,29 @@ Menu::~Menu() {
 
 void Menu::Measure() {
     const Bitmap& normal = m_images[kNormal];
+    std::optional<q5::MenuSize> image;
     if (normal.handle && normal.size.cy > 0) {
-        m_geometry.itemWidth = normal.size.cx;
-        m_geometry.itemHeight = normal.size.cy;
+        image = q5::ImageSizeAt({normal.size.cx, normal.size.cy}, normal.dpi, m_scale);
     }
     HDC dc = ::GetDC(nullptr);
     HGDIOBJ old = ::SelectObject(dc, m_font);
+    int widest = 0;
     for (std::size_t i = 0; i < m_model.ItemCount(); ++i) {
         const std::u16string& label = m_model.ItemAt(static_cast<int>(i)).label;
         SIZE extent{};
         ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(label.c_str()),
                                 static_cast<int>(label.size()), &extent);
-        m_geometry.itemWidth =
-            std::max<int>(m_geometry.itemWidth, m_textIndent + extent.cx + kTextGap + kArrowRoom);
+        widest = std::max<int>(widest, extent.cx);
     }
     ::SelectObject(dc, old);
     ::ReleaseDC(nullptr, dc);
+    m_geometry = q5::MeasureMenu(m_metrics, image, widest, m_scale);
 }
 
-bool Menu::Open(POINT anchor) {
+bool Menu::Open() {
     if (!RegisterMenuClass()) {
         return false;
     }
-    m_anchor = anchor;
     m_foregroundAtOpen = ::GetForegroundWindow();
     ::GetCursorPos(&m_pointer);
     const DWORD thread = ::GetCurrentThreadId();
@@ -478,15 +501,18 @@ void Menu::DrawImage(HDC dc, const q5::Rect& rect, const Bitmap& image) {
     HDC source = ::CreateCompatibleDC(dc);
     HGDIOBJ old = ::SelectObject(source, image.handle);
     const int height = rect.bottom - rect.top;
-    const int keep = std::min<int>(kArrowRoom, image.size.cx);
+    const DisplayScale drawnFor(image.dpi);
+    const int keep = std::min<int>(q5::ScaledMenuMetrics(0, drawnFor).arrowRoom, image.size.cx);
+    const int shownKeep = m_scale(drawnFor.ToBase(keep));
     const int width = rect.right - rect.left;
     // The left part stretches to the item's width; the right part, with the
-    // sub-menu arrow, is copied as it is.
+    // sub-menu arrow, is copied as it is (an image drawn for another scale
+    // is stretched to this one).
     ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchBlt(dc, rect.left, rect.top, width - keep, height, source, 0, 0, image.size.cx - keep,
-                 image.size.cy, SRCCOPY);
-    ::StretchBlt(dc, rect.right - keep, rect.top, keep, height, source, image.size.cx - keep, 0,
-                 keep, image.size.cy, SRCCOPY);
+    ::StretchBlt(dc, rect.left, rect.top, width - shownKeep, height, source, 0, 0,
+                 image.size.cx - keep, image.size.cy, SRCCOPY);
+    ::StretchBlt(dc, rect.right - shownKeep, rect.top, shownKeep, height, source,
+                 image.size.cx - keep, 0, keep, image.size.cy, SRCCOPY);
     ::SelectObject(source, old);
     ::DeleteDC(source);
 }
@@ -503,9 +529,11 @@ void Menu::DrawItem(HDC dc, const q5::Rect& rect, int item, bool hot, bool press
         ::FillRect(dc, &r, fill);
         ::DeleteObject(fill);
         if (heading) {
-            const int cy = (rect.top + rect.bottom) / 2;
-            const POINT arrow[3] = {
-                {rect.right - 12, cy - 4}, {rect.right - 7, cy}, {rect.right - 12, cy + 4}};
+            const auto corners = q5::SubMenuArrow(rect, m_scale);
+            POINT arrow[3]{};
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                arrow[i] = {corners[i].x, corners[i].y};
+            }
             HBRUSH glyph = ::CreateSolidBrush(hot || pressed ? kHotTextColour : kTextColour);
             HGDIOBJ oldBrush = ::SelectObject(dc, glyph);
             HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
@@ -516,7 +544,8 @@ void Menu::DrawItem(HDC dc, const q5::Rect& rect, int item, bool hot, bool press
         }
     }
     const std::u16string& label = m_model.ItemAt(item).label;
-    RECT text{rect.left + m_textIndent, rect.top, rect.right - kArrowRoom, rect.bottom};
+    RECT text{rect.left + m_metrics.textIndent, rect.top, rect.right - m_metrics.arrowRoom,
+              rect.bottom};
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, hot || pressed ? kHotTextColour : kTextColour);
     ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(label.c_str()), static_cast<int>(label.size()),
@@ -575,11 +604,11 @@ extern "C" void WINAPI CreateMenuEx(HWND owner, int textIndent, const POINT* scr
     const std::span<const q5::MenuItemRecord> records(static_cast<const q5::MenuItemRecord*>(items),
                                                       used);
     g_menu = std::make_unique<Menu>(
-        owner, textIndent == 0 ? kDefaultTextIndent : textIndent, frame, highlight,
+        owner, *screenPoint, textIndent, frame, highlight,
         std::array<const wchar_t*, q5::kMenuImageCount>{normal, over, down, fourth, headingNormal,
                                                         headingOver, headingDown, headingFourth},
         records, used);
-    if (!g_menu->Open(*screenPoint)) {
+    if (!g_menu->Open()) {
         CloseMenu();
     }
 }
