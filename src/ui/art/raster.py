@@ -320,11 +320,9 @@ class ScaledCanvas:
     def fill_rect(self, left, top, right, bottom, color):
         self.canvas.fill_rect(*self._edges(left, top, right, bottom), color)
 
-    def frame_rect(self, left, top, right, bottom, color, width=1):
-        self.fill_rect(left, top, right, top + width, color)
-        self.fill_rect(left, bottom - width, right, bottom, color)
-        self.fill_rect(left, top, left + width, bottom, color)
-        self.fill_rect(right - width, top, right, bottom, color)
+    # Drawn through this canvas's own scaled shapes, edge by edge.
+    frame_rect = Canvas.frame_rect
+    round_frame = Canvas.round_frame
 
     def gradient_rect(self, left, top, right, bottom, top_color, bottom_color):
         self.canvas.gradient_rect(*self._edges(left, top, right, bottom), top_color, bottom_color)
@@ -334,10 +332,6 @@ class ScaledCanvas:
 
     def round_rect(self, left, top, right, bottom, radius, color):
         self.canvas.round_rect(*self._edges(left, top, right, bottom), self._length(radius), color)
-
-    def round_frame(self, left, top, right, bottom, radius, border, inside):
-        self.round_rect(left, top, right, bottom, radius, border)
-        self.round_rect(left + 1, top + 1, right - 1, bottom - 1, max(radius - 1, 0), inside)
 
     def round_gradient(self, left, top, right, bottom, radius, top_color, bottom_color):
         self.canvas.round_gradient(*self._edges(left, top, right, bottom), self._length(radius),

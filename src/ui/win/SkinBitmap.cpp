@@ -49,6 +49,19 @@ IStream* OpenResource(int id, const wchar_t* type) {
     return ::SHCreateMemStream(static_cast<const BYTE*>(bytes), ::SizeofResource(module, found));
 }
 
+// A new 24-bit bottom-up DIB section of the size, its pixels at `bits`; null
+// where the system refuses it.
+HBITMAP NewSection(LONG width, LONG height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = kBitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
 // A 24-bit bottom-up DIB section holding the pixels of `image`, or null.
 HBITMAP DibSectionOf(Gdiplus::GpBitmap* image) {
     UINT width = 0;
@@ -58,15 +71,8 @@ HBITMAP DibSectionOf(Gdiplus::GpBitmap* image) {
         !height) {
         return nullptr;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = static_cast<LONG>(height);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = kBitsPerPixel;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP dib = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP dib = NewSection(static_cast<LONG>(width), static_cast<LONG>(height), &bits);
     if (!dib) {
         return nullptr;
     }
@@ -92,15 +98,8 @@ HBITMAP DibSectionOf(Gdiplus::GpBitmap* image) {
 
 // A new 24-bit section of `size` holding all of `source` resampled.
 HBITMAP Resampled(HBITMAP source, SIZE size) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = kBitsPerPixel;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP target = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP target = NewSection(size.cx, size.cy, &bits);
     if (!target) {
         return nullptr;
     }

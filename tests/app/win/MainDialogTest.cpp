@@ -108,6 +108,14 @@ protected:
                              Wide(std::u16string(kButtonNameValue)));
     }
     std::u16string Text(const char* key) const { return language.Text(key); }
+    // The main window as start-up makes it: the shipped language file's
+    // texts, the program folder.
+    CQ5ConfigDlg MakeDialog() {
+        const std::u16string binFolder = BinFolder();
+        return CQ5ConfigDlg(
+            platform.platform(), [this](std::string_view key) { return language.Text(key); },
+            std::wstring(binFolder.begin(), binFolder.end()));
+    }
 
     static void ReadAtReady(CQ5ConfigDlg& dialog, AtReady& seen) {
         HWND hwnd = dialog.GetSafeHwnd();
@@ -139,15 +147,11 @@ protected:
 
     WinTextFiles files;
     LanguageTable language{files};
+    WinPlatform platform;
 };
 
 TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindowHidden) {
-    WinPlatform platform;
-    const LanguageTable& table = language;
-    const std::u16string binFolder = BinFolder();
-    const std::wstring folder(binFolder.begin(), binFolder.end());
-    CQ5ConfigDlg dialog(
-        platform.platform(), [&table](std::string_view key) { return table.Text(key); }, folder);
+    CQ5ConfigDlg dialog = MakeDialog();
     AtReady seen;
     test::CaptionInk afterSelection;
     std::u16string functionCaptionSelected;
@@ -273,12 +277,7 @@ void ExpectLaidOutAt(const LaidOut& seen, int dpi) {
 // Moved to a monitor of another scale, the system tells the window the new
 // DPI and a rectangle for it: it lays itself out again there, and back.
 TEST_F(MainDialogTest, LaysItselfOutAgainOnAMonitorOfAnotherScale) {
-    WinPlatform platform;
-    const LanguageTable& table = language;
-    const std::u16string binFolder = BinFolder();
-    const std::wstring folder(binFolder.begin(), binFolder.end());
-    CQ5ConfigDlg dialog(
-        platform.platform(), [&table](std::string_view key) { return table.Text(key); }, folder);
+    CQ5ConfigDlg dialog = MakeDialog();
     const int startDpi = WindowDpi(nullptr);
     const int otherDpi = startDpi == 144 ? 96 : 144;
     LaidOut atStart;
