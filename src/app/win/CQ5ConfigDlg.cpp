@@ -121,12 +121,24 @@ void CQ5ConfigDlg::LoadMenuLibrary() {
 }
 
 void CQ5ConfigDlg::LayOut() {
+    // The window spends most of its life hidden: what it shows (its
+    // pictures, the picture panel) is made when it is first shown, at the
+    // scale of the monitor it is shown on. The hidden program needs only
+    // its buttons, which keep the names.
     m_scale = ScaleOf(m_hWnd);
     m_mouse.SubclassWindow(::GetDlgItem(m_hWnd, Q5_IDC_MOUSE_PICTURE));
-    PlaceMousePicture();
-    LoadSkins();
     CentreOnScreen();
     CreateButtons();
+}
+
+void CQ5ConfigDlg::Draw() {
+    if (m_drawn) {
+        return;
+    }
+    m_drawn = true;
+    m_scale = ScaleOf(m_hWnd);
+    PlaceMousePicture();
+    LoadSkins();
     PlaceButtons();
     CreatePanel();
 }
@@ -136,12 +148,13 @@ void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
     // for it, at the place the system suggests. The buttons show parts of
     // the faces: they take the new faces before anything can paint.
     m_scale = DisplayScale(dpi);
-    PlaceMousePicture();
-    LoadSkins();
-    PlaceButtons();
-    PlacePanel();
-    const SIZE size =
-        m_faces.Size(SIZE{m_scale(skin::kMainSkinSize.width), m_scale(skin::kMainSkinSize.height)});
+    if (m_drawn) {
+        PlaceMousePicture();
+        LoadSkins();
+        PlaceButtons();
+        PlacePanel();
+    }
+    const SIZE size = WindowSize();
     ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
@@ -177,9 +190,13 @@ void CQ5ConfigDlg::LoadSkins() {
     m_faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, m_scale.dpi());
 }
 
+SIZE CQ5ConfigDlg::WindowSize() const {
+    // The size of the normal face alone.
+    return SIZE{m_scale(skin::kMainSkinSize.width), m_scale(skin::kMainSkinSize.height)};
+}
+
 void CQ5ConfigDlg::CentreOnScreen() {
-    // The window takes the size of the normal face alone.
-    const SIZE size = m_faces.Size(SIZE{0, 0});
+    const SIZE size = WindowSize();
     const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     MoveWindow((screenWidth - size.cx) / 2, (screenHeight - size.cy) / 2, size.cx, size.cy, TRUE);
@@ -303,6 +320,11 @@ LRESULT CQ5ConfigDlg::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             CloseFunctionMenu();
             AssignFunction(LOWORD(wParam), LOWORD(lParam));
             return DefaultProc(msg, wParam, lParam);
+        case WM_SHOWWINDOW:
+            if (wParam) {
+                Draw();
+            }
+            return CTrayDialog::HandleMessage(msg, wParam, lParam);
         case WM_DPICHANGED:
             OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -376,12 +398,16 @@ bool CQ5ConfigDlg::OnButton(HWND button) {
 void CQ5ConfigDlg::OnSlotButton(int slot) {
     const SlotSelection::PanelRequest request = m_selection.ClickSlotButton(slot);
     ShowSelection();
-    m_panel->ShowPage(request.page);
-    m_panel->SelectSlot(request.slot, request.latched);
+    if (m_panel) {
+        m_panel->ShowPage(request.page);
+        m_panel->SelectSlot(request.slot, request.latched);
+    }
 }
 
 void CQ5ConfigDlg::OnPageButton(int page) {
-    m_panel->ShowPage(page);
+    if (m_panel) {
+        m_panel->ShowPage(page);
+    }
     SetSelectedSlot(SlotSelection::kNoSlot, 0);
 }
 

@@ -77,6 +77,9 @@ private:
     void SetIcons();
     void LoadMenuLibrary();
     void LayOut();
+    // What the shown window needs, made once, as it is first shown.
+    void Draw();
+    SIZE WindowSize() const;
     void PlaceMousePicture();
     void FreeMousePicture(HBITMAP previous);
     void LoadSkins();
@@ -119,6 +122,7 @@ private:
     CMouseBmp m_mouse;
     HBITMAP m_mousePicture = nullptr;
     DisplayScale m_scale;  // the window's monitor's
+    bool m_drawn = false;  // pictures loaded and the panel made
     CUSBDriver m_driver;
     SkinFaces m_faces;  // normal, highlight, pressed
     std::array<CGDIBitmapBtn, kSingleCount> m_singles;
