@@ -1,6 +1,6 @@
 // The display that the tests of this executable run on is the one asked
 // for: Q5_WINE_DPI sets the prefix's dots per inch (the display scale of a
-// real PC), so a run at 144 really is at 150 %, on a screen as much larger.
+// real PC), so a run at 144 really is at 150 %, on a monitor's pixels at that scale.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,9 +18,10 @@ TEST(DisplayCondition, TheScreenHasTheDotsPerInchAskedFor) {
     const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
     ::ReleaseDC(nullptr, screen);
     EXPECT_EQ(dpi, expected);
-    // The desk of the plain runs at that scale.
-    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN), 1280 * expected / 96);
-    EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN), 1024 * expected / 96);
+    // The plain runs' 1280x1024, or a 1920x1080 desk at another scale.
+    const bool plain = expected == 96;
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN), plain ? 1280 : 1920 * expected / 96);
+    EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN), plain ? 1024 : 1080 * expected / 96);
 }
 
 }  // namespace
