@@ -195,8 +195,11 @@ void CDlgMacro::PlaceCountField() {
     HFONT previous = m_countFont;
     m_countFont = nullptr;
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(WM_GETFONT));
+    // The dialog's font where the system made it for this scale, else the
+    // same typeface in the height of the scale.
     LOGFONTW look{};
-    if (!m_scale.IsBase() && font && ::GetObjectW(font, sizeof look, &look)) {
+    if (font && ::GetObjectW(font, sizeof look, &look) &&
+        look.lfHeight != m_scale(kCountFontHeight)) {
         look.lfHeight = m_scale(kCountFontHeight);
         m_countFont = ::CreateFontIndirectW(&look);
         font = m_countFont;

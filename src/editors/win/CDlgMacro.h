@@ -131,8 +131,8 @@ private:
     DisplayScale m_scale;
     SkinFaces m_faces;
     HBRUSH m_countBrush = nullptr;
-    // The count field's font at a scale other than 96 DPI (at 96 DPI it
-    // keeps the dialog's).
+    // The count field's font where the dialog's has another height than
+    // the scale's.
     HFONT m_countFont = nullptr;
     CGDIBitmapBtn m_ok;
     CGDIBitmapBtn m_cancel;
