@@ -76,12 +76,8 @@ Step ClickAt(Rect place) {
     };
 }
 
-// A control's rectangle in its dialog's client coordinates.
 Rect PlaceOf(HWND control) {
-    RECT r{};
-    ::GetWindowRect(control, &r);
-    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
+    return test::PlaceInParent(control);
 }
 
 struct DialogRun {

@@ -88,11 +88,8 @@ void ClickScaled(CDlgMacro& d, const Rect& place) {
     test::ClickAt(Centre(d.GetSafeHwnd(), at));
 }
 
-// A control's rectangle in its dialog's client coordinates.
 Rect PlaceOf(CWnd& control) {
-    RECT r = control.GetWindowRect();
-    ::MapWindowPoints(nullptr, ::GetParent(control.GetSafeHwnd()), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
+    return test::PlaceInParent(control.GetSafeHwnd());
 }
 
 // The cell height of the font a control shows its text in.

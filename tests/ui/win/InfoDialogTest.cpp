@@ -94,11 +94,8 @@ TEST(InfoDialog, RealMouseClicksOnCancelAndTheCross) {
     }
 }
 
-// A control's rectangle in its dialog's client coordinates.
 Rect PlaceOf(CWnd& control) {
-    RECT r = control.GetWindowRect();
-    ::MapWindowPoints(nullptr, ::GetParent(control.GetSafeHwnd()), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
+    return test::PlaceInParent(control.GetSafeHwnd());
 }
 
 TEST(InfoDialog, ButtonsSitAtTheScaleOfTheWindow) {
