@@ -83,6 +83,7 @@ inline constexpr Rect kMacroLoopBox{241, 57, 254, 70};
 inline constexpr Rect kMacroDelayBox{241, 80, 254, 93};
 inline constexpr Rect kMacroNameList{21, 58, 109, 147};
 inline constexpr Rect kMacroEventList{117, 58, 230, 165};
+inline constexpr Rect kMacroCountField{312, 55, 343, 72};
 
 // Gesture picture panel: picture strips and the places of the hands.
 inline constexpr Size kPanelStripSize{602, 172};

@@ -8,7 +8,11 @@ namespace {
 constexpr int kIconWidth = 16;
 
 ListItemLook Look(ListItemState state) {
-    return ChooseListItemLook(state, kIconWidth);
+    return ChooseListItemLook(state, kIconWidth, kIconWidth);
+}
+
+ListItemLook LookAt(int dpi, ListItemState state) {
+    return ChooseListItemLook(state, kIconWidth, kIconWidth, DisplayScale(dpi));
 }
 
 TEST(ListItemLook, TextItemsHaveNoIconAndStartFivePixelsIn) {
@@ -54,6 +58,46 @@ TEST(ListItemLook, ASelectedItemLosingTheFocusStaysFilled) {
 
 TEST(ListItemLook, DisabledItemsUseTheShadowColourEvenWhenSelected) {
     EXPECT_EQ(Look({.kind = 0, .selected = true, .disabled = true}).text, ItemText::Disabled);
+}
+
+TEST(ListItemLook, TheIconSitsFiveInAndOneDownInItsOwnSize) {
+    EXPECT_EQ(Look({.kind = 3}).iconPlace, (Rect{5, 1, 21, 17}));
+    EXPECT_EQ(ChooseListItemLook({.kind = 3}, 16, 12).iconPlace, (Rect{5, 1, 21, 13}));
+}
+
+TEST(ListItemLook, AtLargerScalesIconAndTextMoveWithTheirEdgesScaled) {
+    // 150 %: every edge and the text's start half as far again, rounded up
+    // from halves; the icon is 24 pixels square.
+    EXPECT_EQ(LookAt(144, {.kind = 3}).iconPlace, (Rect{8, 2, 32, 26}));
+    EXPECT_EQ(LookAt(144, {.kind = 3}).textLeft, 39);
+    EXPECT_EQ(LookAt(144, {.kind = 0}).textLeft, 8);
+    // 125 %: a 20-pixel icon.
+    EXPECT_EQ(LookAt(120, {.kind = 2}).iconPlace, (Rect{6, 1, 26, 21}));
+    EXPECT_EQ(LookAt(120, {.kind = 2}).textLeft, 33);
+    // 200 %.
+    EXPECT_EQ(LookAt(192, {.kind = 4}).iconPlace, (Rect{10, 2, 42, 34}));
+    EXPECT_EQ(LookAt(192, {.kind = 4}).textLeft, 52);
+}
+
+TEST(ListItemLook, TheScaleChangesNeitherIconNorColours) {
+    const ListItemState state{.kind = 4, .selected = true, .focused = true};
+    const ListItemLook base = Look(state);
+    const ListItemLook large = LookAt(168, state);
+    EXPECT_EQ(large.icon, base.icon);
+    EXPECT_EQ(large.fill, base.fill);
+    EXPECT_EQ(large.text, base.text);
+}
+
+TEST(ListItemLook, IconFilesComeFromThePictureSetOfTheScale) {
+    EXPECT_EQ(ListIconFile(L"down_normal.png", DisplayScale(96)), u"skins\\macro\\down_normal.png");
+    EXPECT_EQ(ListIconFile(L"up_select.png", DisplayScale(144)),
+              u"skins\\macro\\144\\up_select.png");
+    // Between two sets, the larger one (drawn shrunk to the scale's size).
+    EXPECT_EQ(ListIconFile(L"delay_normal.png", DisplayScale(110)),
+              u"skins\\macro\\120\\delay_normal.png");
+    // Above the largest set, the largest.
+    EXPECT_EQ(ListIconFile(L"delay_normal.png", DisplayScale(288)),
+              u"skins\\macro\\192\\delay_normal.png");
 }
 
 }  // namespace

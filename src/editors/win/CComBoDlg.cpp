@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "editors/ComboDialogLook.h"
 #include "editors/KeyNames.h"
 #include "editors/KeyReport.h"
@@ -27,9 +29,11 @@ std::u16string CComBoDlg::Text(const char* key) const {
 
 BOOL CComBoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_faces.Load(Q5_IDB_COMBO_NORMAL, Q5_IDB_COMBO_HOVER, Q5_IDB_COMBO_PRESSED);
+    m_scale = OpeningScale(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
+    m_faces.Load(Q5_IDB_COMBO_NORMAL, Q5_IDB_COMBO_HOVER, Q5_IDB_COMBO_PRESSED, m_scale.dpi());
     PlaceWindow();
     CreateButtons();
+    PlaceButtons();
     m_hook.Load(m_programFolder);
     SetWindowTextW(kWindowText);
     m_hook.Install(m_hWnd);
@@ -37,28 +41,50 @@ BOOL CComBoDlg::OnInitDialog() {
     return TRUE;
 }
 
+SIZE CComBoDlg::FaceSize() const {
+    return m_faces.Size(
+        {m_scale(skin::kComboFaceSize.width), m_scale(skin::kComboFaceSize.height)});
+}
+
 void CComBoDlg::PlaceWindow() {
-    const SIZE face = m_faces.Size({skin::kComboFaceSize.width, skin::kComboFaceSize.height});
+    const SIZE face = FaceSize();
     const Point origin = DialogOriginOver(::GetWindow(m_hWnd, GW_OWNER), face.cx, face.cy);
     MoveWindow(origin.x, origin.y, face.cx, face.cy);
 }
 
 void CComBoDlg::CreateButtons() {
-    const struct {
-        CGDIBitmapBtn& button;
-        Rect rect;
-        const char* textKey;
-    } buttons[] = {
-        {m_ok, skin::kComboOkButton, "tc_ok"},
-        {m_cancel, skin::kComboCancelButton, "tc_cancel"},
-        {m_close, skin::kComboCloseButton, nullptr},
-    };
-    for (const auto& b : buttons) {
-        m_faces.CreateButton(b.button, b.rect, this);
-        if (b.textKey) {
-            b.button.SetCaption(Text(b.textKey));
-        }
+    for (CGDIBitmapBtn* button : {&m_ok, &m_cancel, &m_close}) {
+        button->Create(RECT{}, this);
     }
+    m_ok.SetCaption(Text("tc_ok"));
+    m_cancel.SetCaption(Text("tc_cancel"));
+}
+
+void CComBoDlg::PlaceButtons() {
+    const std::pair<CGDIBitmapBtn&, Rect> buttons[] = {
+        {m_ok, skin::kComboOkButton},
+        {m_cancel, skin::kComboCancelButton},
+        {m_close, skin::kComboCloseButton},
+    };
+    for (const auto& [button, rect] : buttons) {
+        m_faces.PlaceButton(button, m_scale(rect));
+        button.SetScale(m_scale);
+    }
+}
+
+void CComBoDlg::OnDpiChanged(int dpi, const RECT& suggested) {
+    // On a monitor of another scale: the faces drawn for it, laid out at
+    // the place the system suggests.
+    if (dpi == m_scale.dpi()) {
+        return;
+    }
+    m_scale = DisplayScale(dpi);
+    m_faces.Load(Q5_IDB_COMBO_NORMAL, Q5_IDB_COMBO_HOVER, Q5_IDB_COMBO_PRESSED, m_scale.dpi());
+    const SIZE face = FaceSize();
+    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, face.cx, face.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceButtons();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 BOOL CComBoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -91,6 +117,9 @@ LRESULT CComBoDlg::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnLButtonDown(lParam);
         case kKeyReportMessage:
             return OnKeyReport(wParam, lParam);
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             OnDestroy();
             return CDialog::HandleMessage(msg, wParam, lParam);
@@ -103,7 +132,7 @@ LRESULT CComBoDlg::OnKeyReport(WPARAM key, LPARAM flags) {
     const auto outcome =
         m_capture.OnKeyReport(static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(flags));
     if (outcome.repaint) {
-        const RECT area = ToRect(skin::kComboKeysText);
+        const RECT area = ToRect(m_scale(skin::kComboKeysText));
         ::InvalidateRect(m_hWnd, &area, TRUE);
     }
     return outcome.accepted ? 1 : 0;
@@ -128,16 +157,17 @@ LRESULT CComBoDlg::OnPaint() {
     PAINTSTRUCT paint{};
     HDC dc = ::BeginPaint(m_hWnd, &paint);
     m_faces.PaintNormal(dc);
-    HFONT font = CreateSkinFont(combo::kFontHeight, combo::kFontWeight);
+    HFONT font = CreateSkinFont(m_scale(combo::kFontHeight), combo::kFontWeight);
     {
         SelectedObject selected(dc, font);
         ::SetTextColor(dc, combo::kTextColor);
         ::SetBkMode(dc, TRANSPARENT);
-        DrawSkinText(dc, Text("tc_combo_tittle"), combo::kTitleText, combo::kLabelFormat);
-        DrawSkinText(dc, Text("tc_combo_tips"), combo::kTipsText, combo::kLabelFormat);
+        DrawSkinText(dc, Text("tc_combo_tittle"), m_scale(combo::kTitleText), combo::kLabelFormat);
+        DrawSkinText(dc, Text("tc_combo_tips"), m_scale(combo::kTipsText), combo::kLabelFormat);
         const auto result = m_capture.Result();
         m_drawnCombination = ComboCombinationText(m_input, result[0], result[1], result[2]);
-        DrawSkinText(dc, m_drawnCombination, skin::kComboKeysText, combo::kCombinationFormat);
+        DrawSkinText(dc, m_drawnCombination, m_scale(skin::kComboKeysText),
+                     combo::kCombinationFormat);
     }
     ::DeleteObject(font);
     ::EndPaint(m_hWnd, &paint);

@@ -5,7 +5,9 @@
  * text. OK returns IDOK and Result() holds the modifier mask, first key and
  * second key; Cancel, the cross and WM_CLOSE return IDCANCEL. Enter, Esc,
  * Space and Alt+F4 are captured like any other key and neither press a
- * button nor close the dialog.
+ * button nor close the dialog. It is drawn at the scale of the monitor of
+ * the window that owns it and lays itself out again when moved to a
+ * monitor of another scale.
  */
 #pragma once
 
@@ -16,6 +18,7 @@
 #include "editors/ComboCapture.h"
 #include "editors/win/HookLibrary.h"
 #include "platform/win/WinInput.h"
+#include "ui/DisplayScale.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CDialog.h"
 #include "ui/win/CGDIBitmapBtn.h"
@@ -56,11 +59,15 @@ private:
     LRESULT OnLButtonDown(LPARAM position);
     void OnDestroy();
     void PlaceWindow();
+    SIZE FaceSize() const;
     void CreateButtons();
+    void PlaceButtons();
+    void OnDpiChanged(int dpi, const RECT& suggested);
     std::u16string Text(const char* key) const;
 
     TextLookup m_texts;
     std::wstring m_programFolder;
+    DisplayScale m_scale;
     SkinFaces m_faces;
     CGDIBitmapBtn m_ok;
     CGDIBitmapBtn m_cancel;

@@ -1,6 +1,7 @@
 #include "editors/win/CDlgMacro.h"
 
 #include <array>
+#include <utility>
 
 #include "ui/DialogKeys.h"
 #include "ui/ResourceIds.h"
@@ -26,7 +27,8 @@ constexpr COLORREF kListBackground = 0xC4C4C3;
 constexpr COLORREF kListText = 0x594538;
 constexpr COLORREF kListSelectedText = 0x248DEB;
 constexpr short kListItemHeight = 18;
-constexpr RECT kCountPlace{312, 55, 312 + 31, 55 + 17};
+// The dialog's font (8 points) at 96 DPI, which the count field shows.
+constexpr int kCountFontHeight = -11;
 constexpr int kCountLimit = 2;
 constexpr COLORREF kCountText = 0x248DEB;
 constexpr COLORREF kCountBackground = 0xC3C3C4;
@@ -78,42 +80,54 @@ CDlgMacro::~CDlgMacro() {
     if (m_countBrush) {
         ::DeleteObject(m_countBrush);
     }
+    if (m_countFont) {
+        ::DeleteObject(m_countFont);
+    }
 }
 
 int CDlgMacro::ChosenMacro() const {
     return m_editor ? m_editor->selectedMacro() : m_preselected;
 }
 
+SIZE CDlgMacro::FaceSize() const {
+    return m_faces.Size(
+        {m_scale(skin::kMacroFaceSize.width), m_scale(skin::kMacroFaceSize.height)});
+}
+
 void CDlgMacro::PlaceWindow() {
-    const SIZE size = m_faces.Size({skin::kMacroFaceSize.width, skin::kMacroFaceSize.height});
+    const SIZE size = FaceSize();
     // Over the window that owns the editor (the given parent, or else the
     // application's main window), or over the screen when there is none.
     const Point origin = DialogOriginOver(GetOwnerOrParent(), size.cx, size.cy);
     MoveWindow(origin.x, origin.y, size.cx, size.cy);
 }
 
+// The buttons with their places and texts; the latching ones show the
+// pressed face when disabled.
+struct CDlgMacro::ButtonPlace {
+    CGDIBitmapBtn& button;
+    Rect rect;
+    const char* textKey;
+    bool latching;
+};
+
+std::array<CDlgMacro::ButtonPlace, 8> CDlgMacro::Buttons() {
+    return {{
+        {m_ok, skin::kMacroOkButton, "tc_ok", false},
+        {m_cancel, skin::kMacroCancelButton, "tc_cancel", false},
+        {m_close, skin::kMacroCloseButton, nullptr, false},
+        {m_new, skin::kMacroNewButton, "tc_macro_new", false},
+        {m_delete, skin::kMacroDeleteButton, "tc_macro_del", false},
+        {m_record, skin::kMacroRecordButton, "tc_macro_start", true},
+        {m_loopBox, skin::kMacroLoopBox, nullptr, true},
+        {m_delayBox, skin::kMacroDelayBox, nullptr, true},
+    }};
+}
+
 void CDlgMacro::CreateButtons() {
     const std::u16string none;
-    const struct {
-        CGDIBitmapBtn& button;
-        Rect rect;
-        const char* textKey;
-        HBITMAP disabled;
-    } buttons[] = {
-        {m_ok, skin::kMacroOkButton, "tc_ok", m_faces.Normal()},
-        {m_cancel, skin::kMacroCancelButton, "tc_cancel", m_faces.Normal()},
-        {m_close, skin::kMacroCloseButton, nullptr, m_faces.Normal()},
-        {m_new, skin::kMacroNewButton, "tc_macro_new", m_faces.Normal()},
-        {m_delete, skin::kMacroDeleteButton, "tc_macro_del", m_faces.Normal()},
-        {m_record, skin::kMacroRecordButton, "tc_macro_start", m_faces.Pressed()},
-        {m_loopBox, skin::kMacroLoopBox, nullptr, m_faces.Pressed()},
-        {m_delayBox, skin::kMacroDelayBox, nullptr, m_faces.Pressed()},
-    };
-    for (const auto& b : buttons) {
-        const RECT rect = ToRect(b.rect);
-        b.button.Create(rect, this);
-        b.button.SetStateImages(m_faces.Normal(), m_faces.Hover(), m_faces.Pressed(), b.disabled,
-                                rect);
+    for (const ButtonPlace& b : Buttons()) {
+        b.button.Create(RECT{}, this);
         if (b.textKey) {
             b.button.SetCaption(m_texts ? m_texts(b.textKey) : none);
         }
@@ -127,15 +141,14 @@ void CDlgMacro::CreateButtons() {
 void CDlgMacro::CreateLists() {
     const struct {
         CListBoxEx& list;
-        Rect rect;
         UINT id;
         bool editable;
     } lists[] = {
-        {m_names, skin::kMacroNameList, kNameListId, true},
-        {m_events, skin::kMacroEventList, kEventListId, false},
+        {m_names, kNameListId, true},
+        {m_events, kEventListId, false},
     };
     for (const auto& l : lists) {
-        l.list.Create(kListStyle, ToRect(l.rect), this, l.id);
+        l.list.Create(kListStyle, RECT{}, this, l.id);
         l.list.m_editable = l.editable;
         l.list.m_selectedBackground = kListSelectedBackground;
         l.list.m_background = ::CreateSolidBrush(kListBackground);
@@ -148,8 +161,6 @@ void CDlgMacro::CreateLists() {
 
 void CDlgMacro::SetUpCountField() {
     m_count.SubclassWindow(::GetDlgItem(m_hWnd, Q5_IDC_MACRO_COUNT));
-    m_count.MoveWindow(kCountPlace.left, kCountPlace.top, kCountPlace.right - kCountPlace.left,
-                       kCountPlace.bottom - kCountPlace.top);
     m_count.SetLimitText(kCountLimit);
     m_settingCount = true;
     m_count.SetWindowTextW(L"1");
@@ -158,15 +169,73 @@ void CDlgMacro::SetUpCountField() {
     m_countBrush = ::CreateSolidBrush(kCountBackground);
 }
 
+void CDlgMacro::PlaceControls() {
+    for (const ButtonPlace& b : Buttons()) {
+        const RECT rect = ToRect(m_scale(b.rect));
+        b.button.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        b.button.SetStateImages(m_faces.Normal(), m_faces.Hover(), m_faces.Pressed(),
+                                b.latching ? m_faces.Pressed() : m_faces.Normal(), rect);
+        b.button.SetScale(m_scale);
+    }
+    const std::pair<CListBoxEx&, Rect> lists[] = {
+        {m_names, skin::kMacroNameList},
+        {m_events, skin::kMacroEventList},
+    };
+    for (const auto& [list, rect] : lists) {
+        const Rect place = m_scale(rect);
+        list.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        list.SetScale(m_scale);
+    }
+    PlaceCountField();
+}
+
+void CDlgMacro::PlaceCountField() {
+    const Rect place = m_scale(skin::kMacroCountField);
+    m_count.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    HFONT previous = m_countFont;
+    m_countFont = nullptr;
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(WM_GETFONT));
+    // The dialog's font where the system made it for this scale, else the
+    // same typeface in the height of the scale.
+    LOGFONTW look{};
+    if (font && ::GetObjectW(font, sizeof look, &look) &&
+        look.lfHeight != m_scale(kCountFontHeight)) {
+        look.lfHeight = m_scale(kCountFontHeight);
+        m_countFont = ::CreateFontIndirectW(&look);
+        font = m_countFont;
+    }
+    m_count.SendMessageW(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (previous) {
+        ::DeleteObject(previous);
+    }
+}
+
+void CDlgMacro::OnDpiChanged(int dpi, const RECT& suggested) {
+    // On a monitor of another scale: the faces drawn for it, laid out at
+    // the place the system suggests.
+    if (dpi == m_scale.dpi()) {
+        return;
+    }
+    m_scale = DisplayScale(dpi);
+    m_faces.Load(Q5_IDB_MACRO_NORMAL, Q5_IDB_MACRO_HOVER, Q5_IDB_MACRO_PRESSED, m_scale.dpi());
+    const SIZE face = FaceSize();
+    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, face.cx, face.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
 BOOL CDlgMacro::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_faces.Load(Q5_IDB_MACRO_NORMAL, Q5_IDB_MACRO_HOVER, Q5_IDB_MACRO_PRESSED);
+    m_scale = OpeningScale(m_hWnd, GetOwnerOrParent());
+    m_faces.Load(Q5_IDB_MACRO_NORMAL, Q5_IDB_MACRO_HOVER, Q5_IDB_MACRO_PRESSED, m_scale.dpi());
     PlaceWindow();
     CreateButtons();
     CreateLists();
 
     SetWindowTextW(kWindowText);
     SetUpCountField();
+    PlaceControls();
     // Without the library the editor works, but nothing records.
     if (m_hook == &m_librarySwitch && m_library.Load(m_folder)) {
         m_library.Install(m_hWnd);
@@ -358,6 +427,9 @@ LRESULT CDlgMacro::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             // The face has no caption: any point of it drags the window.
             PostMessageW(WM_NCLBUTTONDOWN, HTCAPTION, lParam);
             return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CTLCOLOREDIT:
             if (reinterpret_cast<HWND>(lParam) == m_count.GetSafeHwnd() &&
                 ::IsWindowEnabled(m_count.GetSafeHwnd())) {
@@ -416,14 +488,14 @@ LRESULT CDlgMacro::OnPaint() {
     PAINTSTRUCT paint{};
     HDC dc = ::BeginPaint(m_hWnd, &paint);
     m_faces.PaintNormal(dc);
-    HFONT font = CreateSkinFont(kFaceFontHeight, kFaceFontWeight);
+    HFONT font = CreateSkinFont(m_scale(kFaceFontHeight), kFaceFontWeight);
     {
         SelectedObject selected(dc, font);
         ::SetTextColor(dc, kFaceTextColor);
         ::SetBkMode(dc, TRANSPARENT);
         for (const FaceText& text : kFaceTexts) {
             std::wstring line = m_texts ? AsWide(m_texts(text.key)) : std::wstring();
-            RECT rect = ToRect(text.where);
+            RECT rect = ToRect(m_scale(text.where));
             ::DrawTextW(dc, line.data(), -1, &rect, kFaceTextFormat);
         }
     }

@@ -7,11 +7,15 @@
  * the window forwards the user's input and the hook library's key reports
  * (kKeyReport) there and shows the state it reads back.
  *
+ * It is drawn at the scale of the monitor of the window that owns it, and
+ * laid out again when moved to a monitor of another scale.
+ *
  * The window text "Q5MacroDlg" lets the main window find an open editor
  * and close it with WM_CLOSE, which counts as Cancel.
  */
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +30,7 @@
 #include "platform/win/WinClock.h"
 #include "platform/win/WinDialogs.h"
 #include "platform/win/WinInput.h"
+#include "ui/DisplayScale.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CDialog.h"
 #include "ui/win/CEdit.h"
@@ -89,10 +94,17 @@ protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    struct ButtonPlace;
+    std::array<ButtonPlace, 8> Buttons();
     void PlaceWindow();
+    SIZE FaceSize() const;
     void CreateButtons();
     void CreateLists();
     void SetUpCountField();
+    // Places every control at the window's scale.
+    void PlaceControls();
+    void PlaceCountField();
+    void OnDpiChanged(int dpi, const RECT& suggested);
     LRESULT OnPaint();
     LRESULT OnCountColor(HDC dc, HWND control);
     void OnButton(HWND button);
@@ -116,8 +128,12 @@ private:
     HookSwitch* m_hook = &m_librarySwitch;
     std::optional<MacroEditor> m_editor;
 
+    DisplayScale m_scale;
     SkinFaces m_faces;
     HBRUSH m_countBrush = nullptr;
+    // The count field's font where the dialog's has another height than
+    // the scale's.
+    HFONT m_countFont = nullptr;
     CGDIBitmapBtn m_ok;
     CGDIBitmapBtn m_cancel;
     CGDIBitmapBtn m_close;

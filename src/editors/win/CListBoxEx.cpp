@@ -6,11 +6,11 @@
 #include "editors/ListItemLook.h"
 #include "ui/win/GdiPlus.h"
 #include "ui/win/SkinFont.h"
+#include "ui/win/WideText.h"
 
 namespace q5::win {
 namespace {
 
-constexpr int kFontHeight = 14;
 constexpr int kFontWeight = 400;
 constexpr int kTextLimit = 4095;
 constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_WANTRETURN;
@@ -33,7 +33,7 @@ void Fill(HDC dc, const RECT& rect, COLORREF color) {
 
 CListBoxEx::CListBoxEx(std::wstring skinFolder)
     : m_skinFolder(std::move(skinFolder)),
-      m_font(CreateSkinFont(kFontHeight, kFontWeight)),
+      m_font(CreateSkinFont(kListFontHeight, kFontWeight)),
       m_disabledBrush(::GetSysColorBrush(COLOR_INACTIVEBORDER)) {}
 
 CListBoxEx::~CListBoxEx() {
@@ -53,7 +53,7 @@ bool CListBoxEx::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     }
     m_editedItem = -1;
     m_edit = nullptr;
-    m_iconWidth = m_iconHeight = 16;
+    m_iconWidth = m_iconHeight = kListIconSize;
     m_editable = false;
     m_itemHeight = 20;
     m_selectedText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
@@ -86,8 +86,31 @@ void CListBoxEx::AddItem(const std::wstring& text, int kind) {
     SetCurSel(index);
 }
 
+void CListBoxEx::SetScale(DisplayScale scale) {
+    if (scale == m_scale) {
+        return;
+    }
+    m_scale = scale;
+    HFONT previous = m_font;
+    m_font = CreateSkinFont(m_scale(kListFontHeight), kFontWeight);
+    SendMessageW(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    for (int i = 0; i < GetCount(); ++i) {
+        SendMessageW(LB_SETITEMHEIGHT, static_cast<WPARAM>(i), ItemHeight());
+    }
+    if (m_edit) {
+        RECT rect{};
+        SendMessageW(LB_GETITEMRECT, static_cast<WPARAM>(m_editedItem),
+                     reinterpret_cast<LPARAM>(&rect));
+        ::SendMessageW(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        ::MoveWindow(m_edit, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                     TRUE);
+    }
+    ::DeleteObject(previous);
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
 void CListBoxEx::MeasureItem(MEASUREITEMSTRUCT* item) {
-    item->itemHeight = static_cast<UINT>(m_itemHeight);
+    item->itemHeight = static_cast<UINT>(ItemHeight());
 }
 
 void CListBoxEx::DrawItem(DRAWITEMSTRUCT* item) {
@@ -101,7 +124,7 @@ void CListBoxEx::DrawItem(DRAWITEMSTRUCT* item) {
     state.disabled = (item->itemState & ODS_DISABLED) != 0;
     state.selectionChanged = (item->itemAction & ODA_SELECT) != 0;
     state.focusChanged = (item->itemAction & ODA_FOCUS) != 0;
-    const ListItemLook look = ChooseListItemLook(state, m_iconWidth);
+    const ListItemLook look = ChooseListItemLook(state, m_iconWidth, m_iconHeight, m_scale);
 
     if (look.fill == ItemFill::Selected) {
         Fill(dc, r, m_selectedBackground);
@@ -119,23 +142,25 @@ void CListBoxEx::DrawItem(DRAWITEMSTRUCT* item) {
     ::SetBkMode(dc, TRANSPARENT);
     SelectedObject font(dc, m_font);
     if (!look.icon.empty()) {
-        DrawIcon(dc, look.icon, r);
+        DrawIcon(dc, look, r);
     }
     RECT textRect{r.left + look.textLeft, r.top, r.right, r.bottom};
     ::DrawTextW(dc, text.data(), -1, &textRect, kItemFormat);
 }
 
-void CListBoxEx::DrawIcon(HDC dc, const std::wstring_view& file, const RECT& item) const {
+void CListBoxEx::DrawIcon(HDC dc, const ListItemLook& look, const RECT& item) const {
     // Read afresh for every draw: the skin may change under a running program.
-    const std::wstring path = m_skinFolder + L"skins\\macro\\" + std::wstring(file);
+    const std::wstring path = m_skinFolder + Wide(ListIconFile(look.icon, m_scale));
     Gdiplus::GpImage* image = nullptr;
     if (Gdiplus::DllExports::GdipLoadImageFromFile(path.c_str(), &image) != Gdiplus::Ok) {
         return;
     }
     Gdiplus::GpGraphics* graphics = nullptr;
     if (Gdiplus::DllExports::GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
-        Gdiplus::DllExports::GdipDrawImageRectI(graphics, image, item.left + kListIconLeft,
-                                                item.top + kListIconTop, m_iconWidth, m_iconHeight);
+        const Rect& place = look.iconPlace;
+        Gdiplus::DllExports::GdipDrawImageRectI(graphics, image, item.left + place.left,
+                                                item.top + place.top, place.right - place.left,
+                                                place.bottom - place.top);
         Gdiplus::DllExports::GdipDeleteGraphics(graphics);
     }
     Gdiplus::DllExports::GdipDisposeImage(image);

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "editors/ListItemLook.h"
+#include "ui/DisplayScale.h"
 #include "ui/win/CListBox.h"
 
 namespace q5::win {
@@ -37,11 +39,18 @@ public:
     int EditedItem() const { return m_editedItem; }
     std::wstring ItemText(int index);
 
+    // Draws the items, their icons and texts at `scale` of the 96-DPI sizes
+    // below: font, item height, icon size and places.
+    void SetScale(DisplayScale scale);
+    DisplayScale Scale() const { return m_scale; }
+    // The height of every item at the list's scale.
+    int ItemHeight() const { return m_scale(m_itemHeight); }
+
     // Drawing of the items, reached through the parent's reflection.
     void DrawItem(DRAWITEMSTRUCT* item) override;
     void MeasureItem(MEASUREITEMSTRUCT* item) override;
 
-    // Set by the owner after Create.
+    // Set by the owner after Create; sizes at 96 DPI.
     bool m_editable = false;
     short m_itemHeight = 20;
     int m_iconWidth = 16;
@@ -61,10 +70,11 @@ private:
     void CommitEdit();
     void CancelEdit();
     void CloseEdit();
-    void DrawIcon(HDC dc, const std::wstring_view& file, const RECT& item) const;
+    void DrawIcon(HDC dc, const ListItemLook& look, const RECT& item) const;
     UINT ControlId() const { return static_cast<UINT>(::GetDlgCtrlID(m_hWnd)); }
 
     std::wstring m_skinFolder;
+    DisplayScale m_scale;
     HFONT m_font = nullptr;
     HBRUSH m_disabledBrush = nullptr;
     int m_editedItem = -1;

@@ -1,5 +1,7 @@
 #include "ui/win/CInfoDlg.h"
 
+#include <utility>
+
 #include "ui/DialogPlacement.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
@@ -27,29 +29,57 @@ CInfoDlg::~CInfoDlg() {
 }
 
 void CInfoDlg::CreateButtons() {
-    const struct {
-        CGDIBitmapBtn& button;
-        Rect rect;
-        const char* textKey;
-    } buttons[] = {
-        {m_close, skin::kInfoCloseButton, nullptr},
-        {m_ok, skin::kInfoOkButton, "tc_ok"},
-        {m_cancel, skin::kInfoCancelButton, "tc_cancel"},
+    const std::pair<CGDIBitmapBtn&, const char*> buttons[] = {
+        {m_close, nullptr},
+        {m_ok, "tc_ok"},
+        {m_cancel, "tc_cancel"},
     };
-    for (const auto& b : buttons) {
-        m_faces.CreateButton(b.button, b.rect, this);
-        if (b.textKey) {
-            b.button.m_textColors = {kButtonTextLit, kButtonTextNormal, kButtonTextLit};
-            b.button.SetCaption(m_texts ? m_texts(b.textKey) : std::u16string());
+    for (const auto& [button, textKey] : buttons) {
+        button.Create(RECT{}, this);
+        if (textKey) {
+            button.m_textColors = {kButtonTextLit, kButtonTextNormal, kButtonTextLit};
+            button.SetCaption(m_texts ? m_texts(textKey) : std::u16string());
         }
     }
+}
+
+void CInfoDlg::PlaceButtons() {
+    const std::pair<CGDIBitmapBtn&, Rect> buttons[] = {
+        {m_close, skin::kInfoCloseButton},
+        {m_ok, skin::kInfoOkButton},
+        {m_cancel, skin::kInfoCancelButton},
+    };
+    for (const auto& [button, rect] : buttons) {
+        m_faces.PlaceButton(button, m_scale(rect));
+        button.SetScale(m_scale);
+    }
+}
+
+SIZE CInfoDlg::FaceSize() const {
+    return m_faces.Size({m_scale(skin::kInfoFaceSize.width), m_scale(skin::kInfoFaceSize.height)});
+}
+
+void CInfoDlg::OnDpiChanged(int dpi, const RECT& suggested) {
+    // On a monitor of another scale: the faces drawn for it, laid out at
+    // the place the system suggests.
+    if (dpi == m_scale.dpi()) {
+        return;
+    }
+    m_scale = DisplayScale(dpi);
+    m_faces.Load(Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED, m_scale.dpi());
+    const SIZE face = FaceSize();
+    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, face.cx, face.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceButtons();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 BOOL CInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowTextW(kInfoDialogTitle);
-    m_faces.Load(Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED);
-    const SIZE face = m_faces.Size({skin::kInfoFaceSize.width, skin::kInfoFaceSize.height});
+    m_scale = OpeningScale(m_hWnd, GetOwnerOrParent());
+    m_faces.Load(Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED, m_scale.dpi());
+    const SIZE face = FaceSize();
     const int width = face.cx;
     const int height = face.cy;
     // Centred on the monitor of the window it speaks for: on the primary
@@ -61,6 +91,7 @@ BOOL CInfoDlg::OnInitDialog() {
     const Point origin = CentredOver(area, width, height);
     MoveWindow(origin.x, origin.y, width, height);
     CreateButtons();
+    PlaceButtons();
     return TRUE;
 }
 
@@ -80,6 +111,9 @@ LRESULT CInfoDlg::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnPaint();
         case WM_ERASEBKGND:
             return TRUE;
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         default:
             return CDialog::HandleMessage(msg, wParam, lParam);
     }
@@ -90,10 +124,10 @@ LRESULT CInfoDlg::OnPaint() {
     HDC dc = ::BeginPaint(m_hWnd, &paint);
     m_faces.PaintNormal(dc);
     {
-        const SkinTextStyle text(dc, kFontHeight, kFontWeight, kMessageColor);
-        text.Draw(m_message, ToRect(skin::kInfoMessageText), kMessageFormat);
-        text.Draw(m_texts ? m_texts("tc_retitle") : std::u16string(), ToRect(skin::kInfoTitleText),
-                  kTitleFormat);
+        const SkinTextStyle text(dc, m_scale(kFontHeight), kFontWeight, kMessageColor);
+        text.Draw(m_message, ToRect(m_scale(skin::kInfoMessageText)), kMessageFormat);
+        text.Draw(m_texts ? m_texts("tc_retitle") : std::u16string(),
+                  ToRect(m_scale(skin::kInfoTitleText)), kTitleFormat);
     }
     ::EndPaint(m_hWnd, &paint);
     return 0;

@@ -2,11 +2,14 @@
  * The program's own skinned message box: a dark-titled face with a warning
  * sign, the message, OK, Cancel and a close cross. Always modal; returns
  * IDOK for OK (or Enter) and IDCANCEL for Cancel, the cross or Escape.
+ * Drawn at the scale of the monitor of the window it speaks for, and laid
+ * out again when moved to a monitor of another scale.
  */
 #pragma once
 
 #include <string>
 
+#include "ui/DisplayScale.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CDialog.h"
 #include "ui/win/CGDIBitmapBtn.h"
@@ -36,9 +39,13 @@ protected:
 
 private:
     LRESULT OnPaint();
+    SIZE FaceSize() const;
     void CreateButtons();
+    void PlaceButtons();
+    void OnDpiChanged(int dpi, const RECT& suggested);
 
     TextLookup m_texts;
+    DisplayScale m_scale;
     SkinFaces m_faces;
     CGDIBitmapBtn m_close;
     CGDIBitmapBtn m_ok;

@@ -1,6 +1,7 @@
 #include "ui/win/DialogOrigin.h"
 
 #include "ui/DialogPlacement.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 
@@ -24,6 +25,10 @@ Point DialogOriginOver(HWND owner, int width, int height) {
         over = {r.left, r.top, r.right, r.bottom};
     }
     return PlaceDialog(over, width, height, MonitorWorkAreaOf(owner).work);
+}
+
+DisplayScale OpeningScale(HWND dialog, HWND owner) {
+    return ScaleOf(owner ? owner : dialog);
 }
 
 }  // namespace q5::win

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "platform/PlatformTypes.h"
+#include "ui/DisplayScale.h"
 
 namespace q5::win {
 
@@ -23,5 +24,10 @@ MonitorWorkArea MonitorWorkAreaOf(HWND window);
 // `owner` (over the screen when there is none), then moved onto the work
 // area of the owner's monitor where it would reach past it.
 Point DialogOriginOver(HWND owner, int width, int height);
+
+// The scale a dialog opens at: that of the monitor of the window that owns
+// it, its own where it has no owner. Its sizes are physical pixels at that
+// scale, as the rectangles DialogOriginOver works with.
+DisplayScale OpeningScale(HWND dialog, HWND owner);
 
 }  // namespace q5::win

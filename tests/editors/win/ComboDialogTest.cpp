@@ -15,6 +15,7 @@
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/WinUiTestSupport.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -64,11 +65,20 @@ Step ShowsText(std::u16string text) {
     };
 }
 
-Step ClickAt(CGDIBitmapBtn& (CComBoDlg::*button)()) {
-    return [button](CComBoDlg& d) {
-        test::ClickCentre((d.*button)().GetSafeHwnd());
+// A real click at the centre of `place` (96-DPI client coordinates) at the
+// dialog's scale.
+Step ClickAt(Rect place) {
+    return [place](CComBoDlg& d) {
+        const Rect at = ScaleOf(d.GetSafeHwnd())(place);
+        POINT centre{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+        ::ClientToScreen(d.GetSafeHwnd(), &centre);
+        test::ClickAt(centre.x, centre.y);
         return true;
     };
+}
+
+Rect PlaceOf(HWND control) {
+    return test::PlaceInParent(control);
 }
 
 struct DialogRun {
@@ -125,7 +135,7 @@ TEST(ComboDialog, CtrlAThenOkReturnsTheCombination) {
     const DialogRun run = RunDialog({
         Press({Key(VK_LCONTROL), Key('A'), Up('A'), Up(VK_LCONTROL)}),
         ShowsText(u"Ctrl+A"),
-        ClickAt(&CComBoDlg::OkButton),
+        ClickAt(skin::kComboOkButton),
     });
     EXPECT_EQ(IDOK, run.result);
     EXPECT_EQ(Bytes({0x01, 'A', 0}), run.bytes);
@@ -156,7 +166,7 @@ TEST(ComboDialog, CapturedCombinations) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
         const DialogRun run =
-            RunDialog({Press(c.keys), ShowsText(c.text), ClickAt(&CComBoDlg::OkButton)});
+            RunDialog({Press(c.keys), ShowsText(c.text), ClickAt(skin::kComboOkButton)});
         EXPECT_EQ(IDOK, run.result);
         EXPECT_EQ(c.text, run.drawn);
         EXPECT_EQ(c.bytes, run.bytes);
@@ -172,7 +182,7 @@ TEST(ComboDialog, EnterAndSpaceAreCapturedAndPressNoButton) {
         },
         Press({Key(VK_RETURN), Key(VK_SPACE), Up(VK_SPACE), Up(VK_RETURN)}),
         ShowsText(u"Enter+Space"),
-        ClickAt(&CComBoDlg::CancelButton),
+        ClickAt(skin::kComboCancelButton),
     });
     EXPECT_EQ(IDCANCEL, run.result);
     EXPECT_EQ(u"Enter+Space", run.drawn);
@@ -184,15 +194,15 @@ TEST(ComboDialog, ANewCaptureReplacesTheShownCombination) {
         ShowsText(u"Ctrl+A"),
         Press({Key(VK_F5), Up(VK_F5)}),
         ShowsText(u"F5"),
-        ClickAt(&CComBoDlg::OkButton),
+        ClickAt(skin::kComboOkButton),
     });
     EXPECT_EQ(IDOK, run.result);
     EXPECT_EQ(Bytes({0, VK_F5, 0}), run.bytes);
 }
 
 TEST(ComboDialog, CancelCrossAndCloseMessageReturnIdcancel) {
-    EXPECT_EQ(IDCANCEL, RunDialog({ClickAt(&CComBoDlg::CancelButton)}).result);
-    EXPECT_EQ(IDCANCEL, RunDialog({ClickAt(&CComBoDlg::CloseButton)}).result);
+    EXPECT_EQ(IDCANCEL, RunDialog({ClickAt(skin::kComboCancelButton)}).result);
+    EXPECT_EQ(IDCANCEL, RunDialog({ClickAt(skin::kComboCloseButton)}).result);
     EXPECT_EQ(IDCANCEL, RunDialog({[](CComBoDlg&) {
                             // As the main window closes an open editor.
                             ::PostMessageW(::FindWindowW(nullptr, L"Q5ComboDlg"), WM_CLOSE, 0, 0);
@@ -205,13 +215,70 @@ TEST(ComboDialog, WithoutTheHookLibraryOkReturnsNothing) {
         {
             Press({Key(VK_LCONTROL), Key('A'), Up('A'), Up(VK_LCONTROL)}),
             [ticks = 0](CComBoDlg&) mutable { return ++ticks > 5; },
-            ClickAt(&CComBoDlg::OkButton),
+            ClickAt(skin::kComboOkButton),
         },
         L"C:\\no hook library here");
     EXPECT_EQ(IDOK, run.result);
     EXPECT_FALSE(run.hookLoaded);
     EXPECT_EQ(Bytes({0, 0, 0}), run.bytes);
     EXPECT_EQ(u"", run.drawn);
+}
+
+TEST(ComboDialog, ButtonsSitAtTheScaleOfTheWindow) {
+    DisplayScale scale;
+    Rect ok, cancel, close;
+    RunDialog({[&](CComBoDlg& d) {
+        scale = ScaleOf(d.GetSafeHwnd());
+        ok = PlaceOf(d.OkButton().GetSafeHwnd());
+        cancel = PlaceOf(d.CancelButton().GetSafeHwnd());
+        close = PlaceOf(d.CloseButton().GetSafeHwnd());
+        d.EndDialog(IDCANCEL);
+        return true;
+    }});
+    EXPECT_EQ(scale(skin::kComboOkButton), ok);
+    EXPECT_EQ(scale(skin::kComboCancelButton), cancel);
+    EXPECT_EQ(scale(skin::kComboCloseButton), close);
+}
+
+// What the system sends a window moved onto a monitor of `dpi`, with the
+// place it suggests.
+void MoveToMonitorOf(HWND window, int dpi, RECT suggested) {
+    ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+}
+
+TEST(ComboDialog, LaysOutAgainOnAMonitorOfAnotherScale) {
+    DisplayScale other;
+    RECT frame{};
+    Rect ok, close;
+    const DialogRun run = RunDialog({
+        [&](CComBoDlg& d) {
+            other = DisplayScale(ScaleOf(d.GetSafeHwnd()).IsBase() ? 144 : 96);
+            MoveToMonitorOf(d.GetSafeHwnd(), other.dpi(), RECT{50, 60, 400, 300});
+            frame = d.GetWindowRect();
+            ok = PlaceOf(d.OkButton().GetSafeHwnd());
+            close = PlaceOf(d.CloseButton().GetSafeHwnd());
+            return true;
+        },
+        Press({Key(VK_F9), Up(VK_F9)}),
+        ShowsText(u"F9"),
+        // Clicked where the button is at the new scale.
+        [&](CComBoDlg& d) {
+            POINT centre{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2};
+            ::ClientToScreen(d.GetSafeHwnd(), &centre);
+            test::ClickAt(centre.x, centre.y);
+            return true;
+        },
+    });
+    EXPECT_EQ(IDOK, run.result);
+    EXPECT_EQ(Bytes({0, VK_F9, 0}), run.bytes);
+    // At the suggested place, in the size of the face drawn for the scale.
+    EXPECT_EQ(50, frame.left);
+    EXPECT_EQ(60, frame.top);
+    EXPECT_EQ(other(skin::kComboFaceSize.width), frame.right - frame.left);
+    EXPECT_EQ(other(skin::kComboFaceSize.height), frame.bottom - frame.top);
+    EXPECT_EQ(other(skin::kComboOkButton), ok);
+    EXPECT_EQ(other(skin::kComboCloseButton), close);
 }
 
 // Where the dialog opened over `parent` (over the screen when null).
@@ -227,17 +294,26 @@ RECT OpenedFrame(CWnd* parent) {
 }
 
 TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
-    const RECT alone = OpenedFrame(nullptr);
-    EXPECT_EQ(skin::kComboFaceSize.width, alone.right - alone.left);
-    EXPECT_EQ(skin::kComboFaceSize.height, alone.bottom - alone.top);
-    EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - skin::kComboFaceSize.width) / 2, alone.left);
-    EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - skin::kComboFaceSize.height) / 2, alone.top);
+    RECT alone{};
+    DisplayScale scale;
+    RunDialog({[&](CComBoDlg& d) {
+        alone = d.GetWindowRect();
+        scale = ScaleOf(d.GetSafeHwnd());
+        d.EndDialog(IDCANCEL);
+        return true;
+    }});
+    const int width = scale(skin::kComboFaceSize.width);
+    const int height = scale(skin::kComboFaceSize.height);
+    EXPECT_EQ(width, alone.right - alone.left);
+    EXPECT_EQ(height, alone.bottom - alone.top);
+    EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - width) / 2, alone.left);
+    EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - height) / 2, alone.top);
 
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, L"combo parent", WS_POPUP | WS_VISIBLE,
                                 RECT{40, 30, 541, 330}, nullptr, 0));
     RECT over = OpenedFrame(&parent);
-    const Point expected = CentredOver({40, 30, 541, 330}, 304, 154);
+    const Point expected = CentredOver({40, 30, 541, 330}, width, height);
     EXPECT_EQ(expected.x, over.left);
     EXPECT_EQ(expected.y, over.top);
 
@@ -247,7 +323,7 @@ TEST(ComboDialog, CentresOverTheScreenOrItsParent) {
     over = OpenedFrame(&parent);
     EXPECT_EQ(0, over.left);
     EXPECT_EQ(0, over.top);
-    EXPECT_EQ(skin::kComboFaceSize.width, over.right - over.left);
+    EXPECT_EQ(width, over.right - over.left);
 }
 
 // Over a window at either edge of the second monitor the dialog stays whole
@@ -313,45 +389,49 @@ TEST(ComboDialog, DraggedByItsFace) {
 
 TEST(ComboDialog, FaceAndCombinationShowAsDrawn) {
     RgbImage shot;
+    DisplayScale scale;
     const DialogRun run = RunDialog({
         Press({Key(VK_LCONTROL), Key(VK_LMENU), Key(VK_DELETE), Up(VK_DELETE), Up(VK_LMENU),
                Up(VK_LCONTROL)}),
         ShowsText(u"Ctrl+Alt+Delete"),
         [&](CComBoDlg& d) {
             ::UpdateWindow(d.GetSafeHwnd());
+            scale = ScaleOf(d.GetSafeHwnd());
             shot = CaptureWindow(d.GetSafeHwnd());
             d.CancelButton().SendMessageW(BM_CLICK);
             return true;
         },
     });
     EXPECT_EQ(IDCANCEL, run.result);
-    test::SaveShot(shot, "combo-dialog.png");
-    ASSERT_EQ(skin::kComboFaceSize.width, shot.width);
-    ASSERT_EQ(skin::kComboFaceSize.height, shot.height);
+    const int dpi = scale.dpi();
+    test::SaveShot(shot, scale.IsBase() ? "combo-dialog.png"
+                                        : "combo-dialog-" + std::to_string(dpi) + "dpi.png");
+    ASSERT_EQ(scale(skin::kComboFaceSize.width), shot.width);
+    ASSERT_EQ(scale(skin::kComboFaceSize.height), shot.height);
     // The client area starts inside the one-pixel border.
     constexpr int kBorder = 1;
     auto at = [&](int x, int y) { return shot.at(x + kBorder, y + kBorder); };
+    auto face = [&](int x, int y) { return test::ResourcePixel(Q5_IDB_COMBO_NORMAL, x, y, dpi); };
     // The face where no text goes: below the combination, left of the buttons.
-    EXPECT_EQ(test::ResourcePixel(Q5_IDB_COMBO_NORMAL, 30, 110), at(30, 110));
-    const Rect ok = skin::kComboOkButton;
-    EXPECT_EQ(test::ResourcePixel(Q5_IDB_COMBO_NORMAL, ok.left + 2, ok.top + 2),
-              at(ok.left + 2, ok.top + 2));
+    EXPECT_EQ(face(scale(30), scale(110)), at(scale(30), scale(110)));
+    const Rect ok = scale(skin::kComboOkButton);
+    EXPECT_EQ(face(ok.left + 2, ok.top + 2), at(ok.left + 2, ok.top + 2));
     // The combination is written in the text colour inside its area: every
     // pixel it touches blends the face toward that colour, whatever the font;
     // the band below it keeps the face.
-    const Rect keys = skin::kComboKeysText;
+    const Rect keys = scale(skin::kComboKeysText);
     const RECT inShot{keys.left + kBorder, keys.top + kBorder, keys.right + kBorder,
                       keys.bottom + kBorder};
     const std::uint32_t ink = (combo::kTextColor & 0xFF) << 16 | (combo::kTextColor & 0xFF00) |
                               (combo::kTextColor >> 16 & 0xFF);
     const test::CaptionInk drawn =
-        test::InkOver(shot, Q5_IDB_COMBO_NORMAL, inShot, ink, -kBorder, -kBorder);
+        test::InkOver(shot, Q5_IDB_COMBO_NORMAL, inShot, ink, -kBorder, -kBorder, dpi);
     EXPECT_GT(drawn.touched, 0);
     EXPECT_EQ(0, drawn.offColour);
     int changed = 0;
     for (int y = keys.bottom + 2; y < ok.top - 2; ++y) {
         for (int x = keys.left; x < keys.right; x += 7) {
-            changed += at(x, y) != test::ResourcePixel(Q5_IDB_COMBO_NORMAL, x, y);
+            changed += at(x, y) != face(x, y);
         }
     }
     EXPECT_EQ(0, changed);

@@ -19,6 +19,7 @@
 #include "ui/win/GdiPlus.h"
 #include "ui/win/WinUiTestSupport.h"
 #include "ui/win/WindowCapture.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -37,6 +38,13 @@ public:
 // 0x00BBGGRR as the 0xRRGGBB of a captured picture.
 std::uint32_t Rgb(COLORREF color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+// The centre of `place` (client coordinates of `window`) on the screen.
+POINT Centre(HWND window, const Rect& place) {
+    POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    ::ClientToScreen(window, &centre);
+    return centre;
 }
 
 void Click(CWnd& control) {
@@ -72,6 +80,24 @@ std::wstring TextOf(HWND hwnd) {
     wchar_t buffer[256]{};
     ::GetWindowTextW(hwnd, buffer, 256);
     return buffer;
+}
+
+// A real click at the centre of `place` (96-DPI client coordinates) at the
+// editor's scale.
+void ClickScaled(CDlgMacro& d, const Rect& place) {
+    const Rect at = ScaleOf(d.GetSafeHwnd())(place);
+    test::ClickAt(Centre(d.GetSafeHwnd(), at));
+}
+
+Rect PlaceOf(CWnd& control) {
+    return test::PlaceInParent(control.GetSafeHwnd());
+}
+
+// The cell height of the font a control shows its text in.
+int FontHeightOf(CWnd& control) {
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(control.SendMessageW(WM_GETFONT)), sizeof font, &font);
+    return font.lfHeight;
 }
 
 CDlgMacro* OpenEditor() {
@@ -176,7 +202,9 @@ TEST_F(MacroDialogTest, RecordsReportsShowsThemAndOkStoresTheTable) {
     int selection = -2;
     std::uint32_t selectedFill = 0, otherFill = 0, selectedIcon = 0, otherIcon = 0, nameFill = 0;
     std::uint32_t recordPixel = 0;
+    DisplayScale scale;
     const INT_PTR result = Run(dialog, [&](CDlgMacro& d) {
+        scale = ScaleOf(d.GetSafeHwnd());
         Click(d.RecordButton());
         HWND self = d.GetSafeHwnd();
         const std::pair<WPARAM, LPARAM> reports[] = {
@@ -200,14 +228,17 @@ TEST_F(MacroDialogTest, RecordsReportsShowsThemAndOkStoresTheTable) {
         selectedFill = PixelOf(shot, self, list, last.right - 3, last.top + 2);
         otherFill = PixelOf(shot, self, list, first.right - 3, first.top + 2);
         // Inside the icon's frame, beside its arrow.
-        selectedIcon = PixelOf(shot, self, list, last.left + 5 + 3, last.top + 1 + 8);
-        otherIcon = PixelOf(shot, self, list, first.left + 5 + 3, first.top + 1 + 8);
+        const Point inIcon = scale(Point{5 + 3, 1 + 8});
+        selectedIcon = PixelOf(shot, self, list, last.left + inIcon.x, last.top + inIcon.y);
+        otherIcon = PixelOf(shot, self, list, first.left + inIcon.x, first.top + inIcon.y);
         const RECT name = ItemRect(d.NameList(), 1);
         nameFill = PixelOf(shot, self, d.NameList().GetSafeHwnd(), name.right - 3, name.top + 2);
         recordPixel = PixelOf(shot, self, d.RecordButton().GetSafeHwnd(), 2, 2);
         Click(d.OkButton());
     });
-    test::SaveShot(shot, "macro-editor-recording.png");
+    test::SaveShot(shot, scale.IsBase()
+                             ? "macro-editor-recording.png"
+                             : "macro-editor-recording-" + std::to_string(scale.dpi()) + "dpi.png");
 
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ(dialog.ChosenMacro(), 1);
@@ -224,9 +255,9 @@ TEST_F(MacroDialogTest, RecordsReportsShowsThemAndOkStoresTheTable) {
     EXPECT_EQ(selectedIcon, 0xE8782Fu);  // the orange "down_select.png"
     EXPECT_EQ(otherIcon, 0x5B636Eu);     // the slate "down_normal.png"
     // While recording the Record button shows the pressed face.
-    const Rect record = skin::kMacroRecordButton;
-    EXPECT_EQ(recordPixel,
-              test::ResourcePixel(Q5_IDB_MACRO_PRESSED, record.left + 2, record.top + 2));
+    const Rect record = scale(skin::kMacroRecordButton);
+    EXPECT_EQ(recordPixel, test::ResourcePixel(Q5_IDB_MACRO_PRESSED, record.left + 2,
+                                               record.top + 2, scale.dpi()));
 
     const MacroTable stored = StoredTable();
     EXPECT_EQ(stored.storedCount(), 2u);
@@ -504,6 +535,103 @@ TEST_F(MacroDialogTest, TheLoopBoxEnablesTheColouredCountFieldAndItsTimerRestore
     EXPECT_EQ(fieldBackground, Rgb(0xC3C3C4));
     EXPECT_EQ(emptied, L"");
     EXPECT_EQ(later, L"1");
+}
+
+// Every control's expected place at `scale` and where it is.
+std::vector<std::pair<Rect, Rect>> ControlPlaces(CDlgMacro& d, const DisplayScale& scale) {
+    const std::pair<CWnd&, Rect> controls[] = {
+        {d.OkButton(), skin::kMacroOkButton},         {d.CancelButton(), skin::kMacroCancelButton},
+        {d.CloseButton(), skin::kMacroCloseButton},   {d.NewButton(), skin::kMacroNewButton},
+        {d.DeleteButton(), skin::kMacroDeleteButton}, {d.RecordButton(), skin::kMacroRecordButton},
+        {d.LoopBox(), skin::kMacroLoopBox},           {d.DelayBox(), skin::kMacroDelayBox},
+        {d.NameList(), skin::kMacroNameList},         {d.EventList(), skin::kMacroEventList},
+        {d.CountField(), skin::kMacroCountField},
+    };
+    std::vector<std::pair<Rect, Rect>> places;
+    for (const auto& [control, place] : controls) {
+        places.emplace_back(scale(place), PlaceOf(control));
+    }
+    return places;
+}
+
+TEST_F(MacroDialogTest, ControlsSitAtTheScaleOfTheWindowAndTakeRealClicksThere) {
+    CDlgMacro dialog(q5::test::EditorTexts(), folder, 0, nullptr, store);
+    DisplayScale scale;
+    RECT frame{};
+    std::vector<std::pair<Rect, Rect>> places;  // expected, found
+    int nameHeight = 0, eventHeight = 0, listFont = 0, countFont = 0;
+    std::size_t namesAfterNew = 0;
+    bool loopAfterClick = false;
+    const INT_PTR result = Run(dialog, [&](CDlgMacro& d) {
+        scale = ScaleOf(d.GetSafeHwnd());
+        frame = d.GetWindowRect();
+        places = ControlPlaces(d, scale);
+        nameHeight = static_cast<int>(d.NameList().SendMessageW(LB_GETITEMHEIGHT, 0));
+        ClickScaled(d, skin::kMacroRecordButton);
+        test::Pump();
+        ::PostMessageW(d.GetSafeHwnd(), CDlgMacro::kKeyReport, 'A', 0x01);
+        test::Pump();
+        eventHeight = static_cast<int>(d.EventList().SendMessageW(LB_GETITEMHEIGHT, 0));
+        listFont = FontHeightOf(d.EventList());
+        countFont = FontHeightOf(d.CountField());
+        ClickScaled(d, skin::kMacroLoopBox);
+        test::Pump();
+        loopAfterClick = d.Editor()->loopBoxChecked();
+        ClickScaled(d, skin::kMacroRecordButton);
+        test::Pump();
+        ClickScaled(d, skin::kMacroNewButton);
+        test::Pump();
+        namesAfterNew = d.Editor()->names().size();
+        ClickScaled(d, skin::kMacroCancelButton);
+    });
+
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(scale(skin::kMacroFaceSize.width), frame.right - frame.left);
+    EXPECT_EQ(scale(skin::kMacroFaceSize.height), frame.bottom - frame.top);
+    for (const auto& [expected, found] : places) {
+        EXPECT_EQ(expected, found);
+    }
+    EXPECT_EQ(scale(18), nameHeight);
+    EXPECT_EQ(scale(18), eventHeight);
+    EXPECT_EQ(scale(14), listFont);
+    // The dialog's 8-point font.
+    EXPECT_EQ(scale(-11), countFont);
+    EXPECT_EQ(3u, namesAfterNew);
+    EXPECT_TRUE(loopAfterClick);
+}
+
+TEST_F(MacroDialogTest, LaysOutAgainOnAMonitorOfAnotherScale) {
+    CDlgMacro dialog(q5::test::EditorTexts(), folder, 0, nullptr, store);
+    DisplayScale other;
+    RECT frame{};
+    std::vector<std::pair<Rect, Rect>> places;
+    int itemHeight = 0, listFont = 0, countFont = 0;
+    const INT_PTR result = Run(dialog, [&](CDlgMacro& d) {
+        other = DisplayScale(ScaleOf(d.GetSafeHwnd()).IsBase() ? 144 : 96);
+        RECT suggested{70, 40, 300, 200};
+        d.SendMessageW(WM_DPICHANGED, MAKEWPARAM(other.dpi(), other.dpi()),
+                       reinterpret_cast<LPARAM>(&suggested));
+        test::Pump();
+        frame = d.GetWindowRect();
+        places = ControlPlaces(d, other);
+        itemHeight = static_cast<int>(d.NameList().SendMessageW(LB_GETITEMHEIGHT, 1));
+        listFont = FontHeightOf(d.NameList());
+        countFont = FontHeightOf(d.CountField());
+        // Clicked where the button is at the new scale.
+        const Rect ok = other(skin::kMacroOkButton);
+        test::ClickAt(Centre(d.GetSafeHwnd(), ok));
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(70, frame.left);
+    EXPECT_EQ(40, frame.top);
+    EXPECT_EQ(other(skin::kMacroFaceSize.width), frame.right - frame.left);
+    EXPECT_EQ(other(skin::kMacroFaceSize.height), frame.bottom - frame.top);
+    for (const auto& [expected, found] : places) {
+        EXPECT_EQ(expected, found);
+    }
+    EXPECT_EQ(other(18), itemHeight);
+    EXPECT_EQ(other(14), listFont);
+    EXPECT_EQ(other(-11), countFont);
 }
 
 TEST_F(MacroDialogTest, CloseCountsAsCancelAndKeepsTheStoredMacros) {

@@ -173,6 +173,14 @@ inline void ClickAt(int x, int y) {
     ::SendInput(2, clicks, sizeof(INPUT));
 }
 
+// A control's rectangle in its parent's client coordinates.
+inline Rect PlaceInParent(HWND control) {
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
 // A real left click (SendInput) at the centre of a window.
 inline void ClickCentre(HWND hwnd) {
     RECT r{};
