@@ -79,12 +79,10 @@ void CComBoDlg::OnDpiChanged(int dpi, const RECT& suggested) {
         return;
     }
     m_scale = DisplayScale(dpi);
-    m_faces.Load(Q5_IDB_COMBO_NORMAL, Q5_IDB_COMBO_HOVER, Q5_IDB_COMBO_PRESSED, m_scale.dpi());
-    const SIZE face = FaceSize();
-    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, face.cx, face.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceButtons();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    RelayOutSkinnedDialog(
+        m_hWnd, m_faces, m_scale,
+        {m_scale(skin::kComboFaceSize.width), m_scale(skin::kComboFaceSize.height)}, suggested,
+        [this] { PlaceButtons(); });
 }
 
 BOOL CComBoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -217,12 +217,10 @@ void CDlgMacro::OnDpiChanged(int dpi, const RECT& suggested) {
         return;
     }
     m_scale = DisplayScale(dpi);
-    m_faces.Load(Q5_IDB_MACRO_NORMAL, Q5_IDB_MACRO_HOVER, Q5_IDB_MACRO_PRESSED, m_scale.dpi());
-    const SIZE face = FaceSize();
-    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, face.cx, face.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceControls();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    RelayOutSkinnedDialog(
+        m_hWnd, m_faces, m_scale,
+        {m_scale(skin::kMacroFaceSize.width), m_scale(skin::kMacroFaceSize.height)}, suggested,
+        [this] { PlaceControls(); });
 }
 
 BOOL CDlgMacro::OnInitDialog() {

@@ -66,12 +66,9 @@ void CInfoDlg::OnDpiChanged(int dpi, const RECT& suggested) {
         return;
     }
     m_scale = DisplayScale(dpi);
-    m_faces.Load(Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED, m_scale.dpi());
-    const SIZE face = FaceSize();
-    ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, face.cx, face.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceButtons();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    RelayOutSkinnedDialog(m_hWnd, m_faces, m_scale,
+                          {m_scale(skin::kInfoFaceSize.width), m_scale(skin::kInfoFaceSize.height)},
+                          suggested, [this] { PlaceButtons(); });
 }
 
 BOOL CInfoDlg::OnInitDialog() {

@@ -8,6 +8,7 @@ namespace q5::win {
 
 void SkinFaces::Load(int normalId, int hoverId, int pressedId, int dpi) {
     Free();
+    m_ids = {normalId, hoverId, pressedId};
     m_normal = LoadBitmapResource(normalId, dpi);
     m_hover = LoadBitmapResource(hoverId, dpi);
     m_pressed = LoadBitmapResource(pressedId, dpi);
@@ -40,6 +41,16 @@ void SkinFaces::PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const {
     const RECT place = ToRect(rect);
     button.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
     button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
+}
+
+void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale scale, SIZE fallback,
+                           const RECT& suggested, const std::function<void()>& placeControls) {
+    faces.Reload(scale.dpi());
+    placeControls();
+    const SIZE face = faces.Size(fallback);
+    ::SetWindowPos(dialog, nullptr, suggested.left, suggested.top, face.cx, face.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(dialog, nullptr, TRUE);
 }
 
 RECT ToRect(const Rect& r) {

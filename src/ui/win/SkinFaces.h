@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "platform/PlatformTypes.h"
@@ -24,6 +26,8 @@ public:
 
     // The three faces drawn for a window at `dpi`.
     void Load(int normalId, int hoverId, int pressedId, int dpi = kBaseDpi);
+    // The same faces drawn for another DPI.
+    void Reload(int dpi) { Load(m_ids[0], m_ids[1], m_ids[2], dpi); }
     void Free();
 
     HBITMAP Normal() const { return m_normal; }
@@ -44,7 +48,16 @@ private:
     HBITMAP m_normal = nullptr;
     HBITMAP m_hover = nullptr;
     HBITMAP m_pressed = nullptr;
+    std::array<int, 3> m_ids{};
 };
+
+// A skinned dialog moved to a monitor of another scale (WM_DPICHANGED):
+// its faces drawn for `scale`, its controls placed again by
+// `placeControls` (their parts of the new faces taken before anything
+// paints), the window at the suggested corner in the size of the normal
+// face, `fallback` where it could not be loaded.
+void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale scale, SIZE fallback,
+                           const RECT& suggested, const std::function<void()>& placeControls);
 
 RECT ToRect(const Rect& r);
 // DrawTextW of `text` in `where` with `format`, in the DC's font and colour.
