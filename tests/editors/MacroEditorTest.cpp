@@ -639,3 +639,71 @@ TEST_F(MacroEditorTest, OkSavesTheEditedMacrosIntoTheRegistry) {
 
 }  // namespace
 }  // namespace q5
+
+namespace q5 {
+namespace {
+
+ActionRecord PlaysMacro(std::uint8_t number) {
+    ActionRecord record = ActionRecord::WithCode(ActionCode::Macro);
+    record.setMacroNumber(number);
+    return record;
+}
+
+AppFunctions AppPlaying(std::u16string_view name, int slot, std::uint8_t number) {
+    AppFunctions apps;
+    EXPECT_TRUE(apps.Add(name));
+    apps.apps()[0].own[static_cast<std::size_t>(slot)] = PlaysMacro(number);
+    return apps;
+}
+
+TEST_F(MacroEditorTest, AMacroThatAnApplicationPlaysCannotBeDeleted) {
+    Store({Macro(u"a"), Macro(u"b")});
+    store.workingApps() = AppPlaying(u"word.exe", 3, 1);
+    MacroEditor& e = Open(1);
+    e.PressDelete();
+    EXPECT_THAT(e.names(), ElementsAre(u"a", u"b"));
+    EXPECT_THAT(Messages(), ElementsAre("messagebox 0x77 \"Macro editor\" \"In use\" 0x0"));
+}
+
+TEST_F(MacroEditorTest, AMacroThatOnlyTheStoredApplicationsPlayCannotBeDeleted) {
+    Store({Macro(u"a"), Macro(u"b")});
+    store.storedApps() = AppPlaying(u"word.exe", 3, 0);
+    MacroEditor& e = Open(0);
+    e.PressDelete();
+    EXPECT_THAT(e.names(), ElementsAre(u"a", u"b"));
+}
+
+TEST_F(MacroEditorTest, DeleteThenOkRenumbersEveryApplicationAndStoresThem) {
+    Store({Macro(u"a"), Macro(u"b"), Macro(u"c")});
+    AppFunctions apps = AppPlaying(u"word.exe", 3, 2);
+    ASSERT_TRUE(apps.Add(u"excel.exe"));
+    apps.apps()[1].own[12] = PlaysMacro(1);
+    apps.apps()[1].own[0] = ActionRecord::WithCode(ActionCode::Copy);
+    apps.apps()[1].own[0]->setMacroNumber(2);  // not a macro record
+    store.workingApps() = apps;
+    Apply();
+    MacroEditor& e = Open(0);
+    e.PressDelete();
+    EXPECT_EQ(store.activeApps().apps()[0].own[3]->macroNumber(), 2);  // nothing before OK
+    e.Confirm();
+    for (const AppFunctions* copy :
+         {&store.workingApps(), &store.activeApps(), &store.storedApps()}) {
+        EXPECT_EQ(copy->apps()[0].own[3]->macroNumber(), 1);
+        EXPECT_EQ(copy->apps()[1].own[12]->macroNumber(), 0);
+        EXPECT_EQ(copy->apps()[1].own[0]->macroNumber(), 2);
+    }
+    const auto stored = desktop.registry.Value(kSettingsKey, kAppSettingValue);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->data, store.storedApps().Encode());
+}
+
+TEST_F(MacroEditorTest, OkWritesNoApplicationsWhenNoneMoved) {
+    Store({Macro(u"a"), Macro(u"b")});
+    MacroEditor& e = Open(1);
+    e.PressDelete();
+    e.Confirm();
+    EXPECT_FALSE(desktop.registry.Value(kSettingsKey, kAppSettingValue));
+}
+
+}  // namespace
+}  // namespace q5
