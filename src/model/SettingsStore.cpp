@@ -79,13 +79,14 @@ void SettingsStore::ReadApps(RegistryKey key) {
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     workingApps() = {};
-    if (registry_.RegQueryValueExW(key, kAppSettingValue, type, readBuffer_, size) !=
-            kErrorSuccess ||
-        size > readBuffer_.size()) {
+    const long status = registry_.RegQueryValueExW(key, kAppSettingValue, type, readBuffer_, size);
+    appsRefused_ = status != kErrorFileNotFound;
+    if (status != kErrorSuccess || size > readBuffer_.size()) {
         return;
     }
     if (auto apps = AppFunctions::Decode(std::span(readBuffer_).first(size))) {
         workingApps() = std::move(*apps);
+        appsRefused_ = false;
     }
 }
 

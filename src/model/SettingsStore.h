@@ -67,6 +67,8 @@ public:
     const AppFunctions& activeApps() const { return images_->activeApps; }
     AppFunctions& activeApps() { return images_->activeApps; }
     AppFunctions& storedApps() { return images_->storedApps; }
+    // Whether the last load found an "AppSetting" value and refused it.
+    bool appsRefused() const { return appsRefused_; }
 
     // Each slot gets its factory code (other record bytes stay) and the label
     // of that code as its name; then the working copy becomes active.
@@ -121,6 +123,7 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<Images> images_;
     std::vector<std::uint8_t> readBuffer_;
+    bool appsRefused_ = false;
 };
 
 }  // namespace q5
