@@ -324,7 +324,8 @@ void PrintAdded(const Stats& ours, const Stats& bare) {
 // moments of a busy machine; each pools its rounds.
 void CompareGestures(HWND window, q5::win::WinPlatform& platform, q5::sim::SimReceiver& receiver,
                      std::uint32_t events) {
-    constexpr std::uint32_t kRounds = 4;
+    // Short rounds, so that a busy moment of the machine meets all three roads.
+    constexpr std::uint32_t kRounds = 16;
     const std::uint32_t perRound = std::max<std::uint32_t>(events / kRounds, 1);
     std::vector<double> bare;
     std::vector<double> ours;

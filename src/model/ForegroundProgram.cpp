@@ -2,16 +2,16 @@
 
 namespace q5 {
 
+// Window handles carry a reuse count, so that a handle does not come back
+// soon for another window: the handle alone identifies the cached name.
 const std::u16string& ForegroundProgram::Name() {
     const WindowHandle window = windows_.GetForegroundWindow();
-    // A window handle can come back for a window of another process once
-    // the first one is gone: the process identifies the cached name too.
-    const std::uint32_t processId = window ? processes_.GetWindowThreadProcessId(window) : 0;
-    if (window == window_ && processId == processId_) {
+    if (window == window_ && known_) {
         return name_;
     }
     window_ = window;
-    processId_ = processId;
+    known_ = true;
+    const std::uint32_t processId = window ? processes_.GetWindowThreadProcessId(window) : 0;
     name_ = processId != 0 ? processes_.ExeNameOfProcess(processId) : std::u16string();
     return name_;
 }

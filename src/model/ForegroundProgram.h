@@ -1,8 +1,9 @@
 /*
  * The executable name of the program in front: the process that owns the
  * foreground window. Every gesture asks, so the name is read from the
- * system only when the foreground window or its process changed since the
- * last question; the running processes are never enumerated.
+ * system only when the foreground window changed since the last question:
+ * a gesture costs one GetForegroundWindow, and the running processes are
+ * never enumerated.
  */
 #pragma once
 
@@ -26,7 +27,7 @@ private:
     WindowSystem& windows_;
     Processes& processes_;
     WindowHandle window_;
-    std::uint32_t processId_ = 0;
+    bool known_ = false;
     std::u16string name_;
 };
 
