@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AppFunctionsSamples.h"
 #include "EditorTexts.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -650,10 +651,7 @@ ActionRecord PlaysMacro(std::uint8_t number) {
 }
 
 AppFunctions AppPlaying(std::u16string_view name, int slot, std::uint8_t number) {
-    AppFunctions apps;
-    EXPECT_TRUE(apps.Add(name));
-    apps.apps()[0].own[static_cast<std::size_t>(slot)] = PlaysMacro(number);
-    return apps;
+    return test::AppWith(name, slot, PlaysMacro(number));
 }
 
 TEST_F(MacroEditorTest, AMacroThatAnApplicationPlaysCannotBeDeleted) {

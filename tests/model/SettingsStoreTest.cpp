@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AppFunctionsSamples.h"
 #include "platform/sim/SimPlatform.h"
 
 namespace q5 {
@@ -241,12 +242,7 @@ TEST_F(SettingsStoreTest, MacroTableSaveNeedsAnExistingKey) {
 namespace q5 {
 namespace {
 
-AppFunctions WordCopies() {
-    AppFunctions apps;
-    EXPECT_TRUE(apps.Add(u"WINWORD.EXE"));
-    apps.apps()[0].own[3] = ActionRecord::WithCode(ActionCode::Copy);
-    return apps;
-}
+using test::WordCopies;
 
 TEST_F(SettingsStoreTest, NoApplicationsWriteNoApplicationValue) {
     Start();

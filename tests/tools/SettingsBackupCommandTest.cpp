@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "AppFunctionsSamples.h"
 
 #include "ToolRunner.h"
 #include "model/AppFunctions.h"
@@ -129,12 +130,7 @@ TEST_F(SettingsBackupCommandTest, RefusesBothDirectionsAtOnce) {
 namespace q5 {
 namespace {
 
-AppFunctions WordCopies() {
-    AppFunctions apps;
-    EXPECT_TRUE(apps.Add(u"WINWORD.EXE"));
-    apps.apps()[0].own[3] = ActionRecord::WithCode(ActionCode::Copy);
-    return apps;
-}
+using test::WordCopies;
 
 class AppBackupCommandTest : public SettingsBackupCommandTest {
 protected:

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "AppFunctionsSamples.h"
 #include "ToolRunner.h"
 #include "model/AppFunctions.h"
 #include "model/ButtonSetting.h"
@@ -95,10 +96,7 @@ std::string WriteAppsFile(const AppFunctions& apps, const char* name) {
 
 // Word: two fingers down closes the window instead of showing the desktop.
 AppFunctions WordCloses() {
-    AppFunctions apps;
-    EXPECT_TRUE(apps.Add(u"WINWORD.EXE"));
-    apps.apps()[0].own[10] = ActionRecord::WithCode(ActionCode::CloseWindow);
-    return apps;
+    return test::AppWith(u"WINWORD.EXE", 10, ActionRecord::WithCode(ActionCode::CloseWindow));
 }
 
 TEST(SimulateCommand, TheProgramInFrontChoosesItsFunctions) {
