@@ -37,8 +37,10 @@ SettingsStore& ZeroedStore() {
     std::memset(store.working().data(), 0, ButtonSetting::kSize);
     std::memset(store.names().data(), 0, ButtonName::kSize);
     std::memset(store.macros().data(), 0, MacroTable::kSize);
+    store.workingApps() = {};
     store.Activate();
     store.stored() = store.working();
+    store.storedApps() = store.workingApps();
     return store;
 }
 

@@ -17,7 +17,12 @@
 //   gesture: the whole road of one gesture, paced: release, worker, 0x7EB,
 //            the dispatcher, the executor performing slot 0's Ctrl+C, up to
 //            the chord's last key seen by the same hook; printed with what it
-//            adds to the bare gesture.
+//            adds to the bare gesture;
+//   gesture with applications: the same road with 32 applications that
+//            have functions of their own, this benchmark's executable among
+//            them (its slot 0 copies as well), so that every gesture asks
+//            for the program in front; printed as its ratio to the gesture
+//            without applications, measured in the same turns.
 // Prints the median and the 99th percentile of each run in microseconds.
 #include <windows.h>
 
@@ -26,11 +31,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/GestureEngine.h"
 #include "device/CUSBDriver.h"
 #include "device/DriverProtocol.h"
+#include "model/AppFunctions.h"
 #include "model/GestureDispatcher.h"
 #include "model/SettingsStore.h"
 #include "platform/sim/SimReceiver.h"
@@ -42,6 +49,7 @@ constexpr wchar_t kWindowClass[] = L"Q5DeviceLatency";
 constexpr std::uint32_t kDefaultEvents = 5000;
 constexpr UINT kBareMessage = WM_APP + 1;
 constexpr int kGestureSlot = 0;
+constexpr int kApplications = 32;
 
 struct Stats {
     double median = 0;
@@ -266,18 +274,43 @@ void MeasureBareGesture(const char* name, HWND window, std::uint32_t events,
     g_bareChord = false;
 }
 
+// This executable's file name, as the program in front reports it.
+std::u16string OwnExeName() {
+    std::vector<wchar_t> path(MAX_PATH * 4);
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const std::u16string full(reinterpret_cast<const char16_t*>(path.data()), length);
+    return full.substr(full.find_last_of(u"\\/") + 1);
+}
+
+// 31 other programs and this one, each giving slot 0 a function of its own.
+q5::AppFunctions ManyApplications() {
+    q5::AppFunctions apps;
+    for (int i = 1; i < kApplications; ++i) {
+        apps.Add(u"program" + std::u16string(1, static_cast<char16_t>(u'A' + i)) + u".exe");
+    }
+    apps.Add(OwnExeName());
+    for (q5::AppEntry& app : apps.apps()) {
+        app.own[kGestureSlot] = q5::ActionRecord::WithCode(q5::ActionCode::Copy);
+    }
+    return apps;
+}
+
 void MeasureGesture(q5::win::WinPlatform& platform, q5::sim::SimReceiver& receiver,
-                    std::uint32_t events, std::vector<double>& pool) {
+                    std::uint32_t events, std::vector<double>& pool, bool withApplications) {
     // The program's own wiring, on an assignment that is never saved.
     q5::SettingsStore store(platform.registry, platform.dialogs);
     store.working().slot(kGestureSlot).setCode(q5::ActionCode::Copy);
+    if (withApplications) {
+        store.workingApps() = ManyApplications();
+    }
     store.Activate();
     q5::GestureEngine engine(platform.platform(), store, u"Korvo Q5");
     const std::uint32_t eventCode = *q5::EventOfSlot(kGestureSlot);
     g_engine = &engine;
     Measure(
-        "gesture paced", [&](std::uint32_t) { return receiver.QueueEvent(eventCode); }, events,
-        true, &pool);
+        withApplications ? "gesture apps" : "gesture paced",
+        [&](std::uint32_t) { return receiver.QueueEvent(eventCode); }, events, true, &pool);
     g_engine = nullptr;
 }
 
@@ -291,17 +324,20 @@ void PrintAdded(const Stats& ours, const Stats& bare) {
 // moments of a busy machine; each pools its rounds.
 void CompareGestures(HWND window, q5::win::WinPlatform& platform, q5::sim::SimReceiver& receiver,
                      std::uint32_t events) {
-    constexpr std::uint32_t kRounds = 4;
+    // Short rounds, so that a busy moment of the machine meets all three roads.
+    constexpr std::uint32_t kRounds = 16;
     const std::uint32_t perRound = std::max<std::uint32_t>(events / kRounds, 1);
     std::vector<double> bare;
     std::vector<double> ours;
+    std::vector<double> withApps;
     HANDLE hookThread = StartHookThread();
     // The first keys through a new hook are slow: a round that counts for neither.
     std::vector<double> warmUp;
     MeasureBareGesture("hook warm-up", window, perRound, warmUp);
     for (std::uint32_t round = 0; round < kRounds; ++round) {
         MeasureBareGesture("bare gesture", window, perRound, bare);
-        MeasureGesture(platform, receiver, perRound, ours);
+        MeasureGesture(platform, receiver, perRound, ours, false);
+        MeasureGesture(platform, receiver, perRound, withApps, true);
     }
     StopHookThread(hookThread);
     const Stats bareStats = StatsOf(bare);
@@ -311,6 +347,12 @@ void CompareGestures(HWND window, q5::win::WinPlatform& platform, q5::sim::SimRe
     std::printf("%-14s events=%zu median=%.1f us p99=%.1f us\n", "gesture", ours.size(),
                 ourStats.median, ourStats.p99);
     PrintAdded(ourStats, bareStats);
+    const Stats appStats = StatsOf(withApps);
+    std::printf("%-14s events=%zu median=%.1f us p99=%.1f us\n", "gesture apps", withApps.size(),
+                appStats.median, appStats.p99);
+    // The goal: within 10 % of the road without applications.
+    std::printf("%-14s with/without median=%.2f p99=%.2f\n", "applications",
+                appStats.median / ourStats.median, appStats.p99 / ourStats.p99);
 }
 
 }  // namespace

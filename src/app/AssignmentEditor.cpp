@@ -11,7 +11,7 @@ std::optional<std::u16string> AssignmentEditor::AssignFunction(int slot, std::ui
     if (slot < 0 || slot >= kSlotCount) {
         return std::nullopt;
     }
-    const bool keepsLeftClick = KeepsLeftClick(store_.working(), slot, ActionCode::None);
+    const bool keepsLeftClick = KeepsLeftClick(Effective(), slot, ActionCode::None);
     if (!keepsLeftClick && item != ToByte(ActionCode::LeftClick)) {
         dialogs.RefuseLeftClick();
         return std::nullopt;
@@ -26,7 +26,6 @@ std::optional<std::u16string> AssignmentEditor::AssignFunction(int slot, std::ui
 std::optional<std::uint8_t> AssignmentEditor::ChooseCode(int slot, std::uint16_t item,
                                                          std::uint16_t top,
                                                          AssignmentDialogs& dialogs) {
-    ActionRecord& record = store_.working().slot(slot);
     switch (top) {
         case ToByte(ActionCode::Flip3D):
         case ToByte(ActionCode::KeyDisabled):
@@ -36,15 +35,16 @@ std::optional<std::uint8_t> AssignmentEditor::ChooseCode(int slot, std::uint16_t
             if (!keys || !keys->IsValid() || closed_) {
                 return std::nullopt;
             }
-            record.setCombination(*keys);
+            RecordToEdit(slot).setCombination(*keys);
             return ToByte(ActionCode::CombinationKeys);
         }
         case ToByte(ActionCode::Macro): {
-            const std::optional<std::uint8_t> macro = dialogs.EditMacro(record.macroNumber());
+            const std::optional<std::uint8_t> macro =
+                dialogs.EditMacro(EffectiveRecord(slot).macroNumber());
             if (!macro || closed_) {
                 return std::nullopt;
             }
-            record.setMacroNumber(*macro);
+            RecordToEdit(slot).setMacroNumber(*macro);
             return ToByte(ActionCode::Macro);
         }
         default:
@@ -54,10 +54,102 @@ std::optional<std::uint8_t> AssignmentEditor::ChooseCode(int slot, std::uint16_t
 }
 
 std::u16string AssignmentEditor::Store(int slot, std::uint8_t code) {
-    std::u16string text = TextOf(slot, code);
-    store_.working().slot(slot).bytes[ActionRecord::kCodeOffset] = code;
-    store_.names().setName(slot, text);
+    ActionRecord& record = RecordToEdit(slot);
+    std::u16string text = text_(code, record);
+    record.bytes[ActionRecord::kCodeOffset] = code;
+    if (!selected_) {
+        store_.names().setName(slot, text);
+    }
     return text;
+}
+
+AppEntry* AssignmentEditor::SelectedEntry() {
+    return selected_ ? store_.workingApps().Find(*selected_) : nullptr;
+}
+
+const AppEntry* AssignmentEditor::SelectedEntry() const {
+    return selected_ ? store_.workingApps().Find(*selected_) : nullptr;
+}
+
+ActionRecord& AssignmentEditor::RecordToEdit(int slot) {
+    AppEntry* app = SelectedEntry();
+    if (!app) {
+        return store_.working().slot(slot);
+    }
+    auto& own = app->own.at(static_cast<std::size_t>(slot));
+    if (!own) {
+        own = store_.working().slot(slot);
+    }
+    return *own;
+}
+
+const ActionRecord& AssignmentEditor::EffectiveRecord(int slot) const {
+    if (const AppEntry* app = SelectedEntry()) {
+        if (const auto& own = app->own.at(static_cast<std::size_t>(slot))) {
+            return *own;
+        }
+    }
+    return store_.working().slot(slot);
+}
+
+ButtonSetting AssignmentEditor::Effective() const {
+    ButtonSetting effective = store_.working();
+    if (const AppEntry* app = SelectedEntry()) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (const auto& own = app->own[static_cast<std::size_t>(slot)]) {
+                effective.slot(slot) = *own;
+            }
+        }
+    }
+    return effective;
+}
+
+bool AssignmentEditor::SelectApplication(std::optional<std::u16string> exeName) {
+    if (exeName && !store_.workingApps().Find(*exeName)) {
+        return false;
+    }
+    selected_ = std::move(exeName);
+    return true;
+}
+
+bool AssignmentEditor::AddApplication(std::u16string_view exeName) {
+    if (closed_ || !store_.workingApps().Add(exeName)) {
+        return false;
+    }
+    selected_ = std::u16string(exeName);
+    return true;
+}
+
+bool AssignmentEditor::RemoveApplication(std::u16string_view exeName) {
+    if (closed_ || !store_.workingApps().Remove(exeName)) {
+        return false;
+    }
+    if (selected_ && SameExeName(*selected_, exeName)) {
+        selected_.reset();
+    }
+    return true;
+}
+
+bool AssignmentEditor::FollowsAll(int slot) const {
+    const AppEntry* app = SelectedEntry();
+    return app && !app->own.at(static_cast<std::size_t>(slot));
+}
+
+std::optional<std::u16string> AssignmentEditor::FollowAll(int slot) {
+    AppEntry* app = SelectedEntry();
+    if (!app || closed_ || slot < 0 || slot >= kSlotCount) {
+        return std::nullopt;
+    }
+    app->own[static_cast<std::size_t>(slot)].reset();
+    return store_.names().name(slot);
+}
+
+std::u16string AssignmentEditor::CurrentText(int slot) const {
+    if (!SelectedEntry() || FollowsAll(slot)) {
+        return store_.names().name(slot);
+    }
+    const ActionRecord& own = EffectiveRecord(slot);
+    return text_(own.codeByte(), own);
 }
 
 std::u16string AssignmentEditor::RestoreDefault(int slot) {
@@ -68,6 +160,10 @@ void AssignmentEditor::ResetToFactory() {
     if (closed_) {
         return;
     }
+    if (AppEntry* app = SelectedEntry()) {
+        app->own.fill(std::nullopt);
+        return;
+    }
     store_.ResetToFactory([this](ActionCode code) { return text_.Label(code); });
 }
 
@@ -76,7 +172,7 @@ bool AssignmentEditor::Apply(ConfigurationPusher& pusher, WindowHandle owner) {
 }
 
 std::u16string AssignmentEditor::TextOf(int slot, std::uint8_t code) const {
-    return text_(code, store_.working().slot(slot));
+    return text_(code, EffectiveRecord(slot));
 }
 
 }  // namespace q5

@@ -11,6 +11,9 @@ GestureEngine::GestureEngine(Platform platform, SettingsStore& store, std::u16st
       system_(platform),
       social_(platform, system_),
       executor_(platform, ActionCollaborators{scroller_, media_, system_, social_, keys_, macros_}),
-      dispatcher_(platform.clock, store.active(), executor_) {}
+      foreground_(platform.windows, platform.processes),
+      dispatcher_(platform.clock, store.active(), executor_) {
+    dispatcher_.UseApplications(store.activeApps(), foreground_);
+}
 
 }  // namespace q5

@@ -1,7 +1,8 @@
 /*
  * Everything that turns a driver event into a performed function, wired
- * once for the main window: the dispatcher on the active copy of the
- * assignment and the executor with its collaborators.
+ * once for the main window: the dispatcher on the active copies of the
+ * assignment and of the application functions, the program in front, and
+ * the executor with its collaborators.
  */
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "actions/MediaPlayers.h"
 #include "actions/SystemFunctions.h"
 #include "actions/WindowScroller.h"
+#include "model/ForegroundProgram.h"
 #include "model/GestureDispatcher.h"
 #include "model/SettingsStore.h"
 
@@ -40,6 +42,7 @@ private:
     SystemFunctions system_;
     CFaceBookFunction social_;
     ActionExecutor executor_;
+    ForegroundProgram foreground_;
     GestureDispatcher dispatcher_;
 };
 

@@ -57,17 +57,6 @@ bool DiffersFromFactory(const ButtonSetting& working, int slot) {
     return working.slot(slot).codeByte() != kFactoryTable[static_cast<std::size_t>(slot)];
 }
 
-template <std::size_t N>
-std::uint32_t MaskOf(const ButtonSetting& working, const std::array<MaskBit, N>& bits) {
-    std::uint32_t mask = 0;
-    for (const MaskBit& entry : bits) {
-        if (DiffersFromFactory(working, entry.slot)) {
-            mask |= entry.bit;
-        }
-    }
-    return mask;
-}
-
 }  // namespace
 
 bool IsReceiverArrival(std::uintptr_t eventType, std::span<const std::uint8_t> broadcast) {
@@ -96,16 +85,36 @@ void DevicePresence::StopRetrying() {
     }
 }
 
+// A slot is reported when the main assignment or some application changes
+// it. The driver performs an unreported gesture itself, for every program
+// alike; once reported, it performs nothing, so for the programs without a
+// function of their own the dispatcher falls back to the main assignment,
+// which then holds the factory function and performs what the driver would.
+bool DevicePresence::Reported(int slot) const {
+    return DiffersFromFactory(working_, slot) ||
+           (workingApps_ != nullptr && workingApps_->ChangesSlot(slot));
+}
+
+template <typename Bits>
+std::uint32_t DevicePresence::MaskOf(const Bits& bits) const {
+    std::uint32_t mask = 0;
+    for (const MaskBit& entry : bits) {
+        if (Reported(entry.slot)) {
+            mask |= entry.bit;
+        }
+    }
+    return mask;
+}
+
 bool DevicePresence::PushConfiguration() {
     if (!driver_.IsDeviceOpen() || !driver_.SendButtonMask(0)) {
         return false;
     }
-    std::uint32_t mask = kButtonMaskBase | MaskOf(working_, kLeadingMaskBits);
+    std::uint32_t mask = kButtonMaskBase | MaskOf(kLeadingMaskBits);
     for (const KeySlot& key : kKeySlots) {
-        driver_.UpdateKeyList(key.virtualKey, key.modifiers,
-                              DiffersFromFactory(working_, key.slot));
+        driver_.UpdateKeyList(key.virtualKey, key.modifiers, Reported(key.slot));
     }
-    mask |= MaskOf(working_, kTrailingMaskBits);
+    mask |= MaskOf(kTrailingMaskBits);
     if (driver_.IsDeviceOpen()) {
         driver_.SendButtonMask(mask);
     }

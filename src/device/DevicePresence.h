@@ -3,7 +3,8 @@
  * when it arrives, retries every 500 ms while the device cannot be opened,
  * and pushes the configuration, which tells the driver to report exactly
  * the gestures whose slots hold something other than their factory
- * function. Window thread only.
+ * function, in the main assignment or for some application. Window thread
+ * only.
  */
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "device/CUSBDriver.h"
+#include "model/AppFunctions.h"
 #include "model/ButtonSetting.h"
 #include "model/ConfigurationPusher.h"
 #include "platform/Platform.h"
@@ -37,6 +39,10 @@ public:
                    const ButtonSetting& working)
         : platform_(platform), driver_(driver), dialog_(dialog), working_(working) {}
 
+    // `workingApps` is the working copy of the application functions, read
+    // at every push beside the assignment.
+    void UseApplications(const AppFunctions& workingApps) { workingApps_ = &workingApps; }
+
     // Opens the device and pushes, or else starts the retry timer.
     void Connect();
 
@@ -58,11 +64,15 @@ public:
 
 private:
     void StopRetrying();
+    bool Reported(int slot) const;
+    template <typename Bits>
+    std::uint32_t MaskOf(const Bits& bits) const;
 
     Platform platform_;
     CUSBDriver& driver_;
     WindowHandle dialog_;
     const ButtonSetting& working_;
+    const AppFunctions* workingApps_ = nullptr;
     DeviceNotifyHandle notification_;
     bool retrying_ = false;
 };

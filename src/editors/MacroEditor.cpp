@@ -32,6 +32,18 @@ void ForEachMacroRecord(Setting& setting, Visit visit) {
                   visitIfMacro);
 }
 
+// The own records of every application that play a macro.
+template <typename Apps, typename Visit>
+void ForEachAppMacroRecord(Apps& apps, Visit visit) {
+    for (auto& app : apps.apps()) {
+        for (auto& own : app.own) {
+            if (own && own->code() == ActionCode::Macro) {
+                visit(*own);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 MacroEditor::MacroEditor(Services services, int preselected)
@@ -232,11 +244,14 @@ void MacroEditor::NameSelectionChanged(int selection) {
 
 void MacroEditor::Confirm() {
     EndRecording();
-    const bool storedRenumbered = RenumberSlots();
+    const Renumbered renumbered = RenumberSlots();
     list_.StoreInto(os_.settings.macros());
     os_.settings.SaveMacroTable();
-    if (storedRenumbered) {
+    if (renumbered.stored) {
         os_.settings.SaveStoredAssignment();
+    }
+    if (renumbered.storedApps) {
+        os_.settings.SaveStoredApps();
     }
 }
 
@@ -311,10 +326,13 @@ bool MacroEditor::InUse(int position) const {
     ForEachMacroRecord(os_.settings.working(), plays);
     ForEachMacroRecord(os_.settings.active(), plays);
     ForEachMacroRecord(os_.settings.stored(), plays);
+    ForEachAppMacroRecord(os_.settings.workingApps(), plays);
+    ForEachAppMacroRecord(os_.settings.activeApps(), plays);
+    ForEachAppMacroRecord(os_.settings.storedApps(), plays);
     return used;
 }
 
-bool MacroEditor::RenumberSlots() {
+MacroEditor::Renumbered MacroEditor::RenumberSlots() {
     std::vector<int> deleted;
     for (int stored = 0; stored < static_cast<int>(storedCount_); ++stored) {
         if (std::find(origins_.begin(), origins_.end(), stored) == origins_.end()) {
@@ -322,20 +340,32 @@ bool MacroEditor::RenumberSlots() {
         }
     }
     // Each record follows its macro: lowered by the deleted macros before it.
-    const auto follow = [&deleted](ButtonSetting& setting) {
-        bool changed = false;
-        ForEachMacroRecord(setting, [&](ActionRecord& record) {
-            const int number = record.macroNumber();
-            const auto below = std::count_if(deleted.begin(), deleted.end(),
-                                             [number](int gone) { return gone < number; });
-            record.setMacroNumber(static_cast<std::uint8_t>(number - below));
-            changed = changed || below > 0;
-        });
+    bool changed = false;
+    const auto lower = [&deleted, &changed](ActionRecord& record) {
+        const int number = record.macroNumber();
+        const auto below = std::count_if(deleted.begin(), deleted.end(),
+                                         [number](int gone) { return gone < number; });
+        record.setMacroNumber(static_cast<std::uint8_t>(number - below));
+        changed = changed || below > 0;
+    };
+    // Whether any record of `records` moved.
+    const auto follow = [&](auto& records, auto forEach) {
+        changed = false;
+        forEach(records, lower);
         return changed;
     };
-    follow(os_.settings.working());
-    follow(os_.settings.active());
-    return follow(os_.settings.stored());
+    const auto inSetting = [](ButtonSetting& setting, auto visit) {
+        ForEachMacroRecord(setting, visit);
+    };
+    const auto inApps = [](AppFunctions& apps, auto visit) { ForEachAppMacroRecord(apps, visit); };
+    follow(os_.settings.working(), inSetting);
+    follow(os_.settings.active(), inSetting);
+    follow(os_.settings.workingApps(), inApps);
+    follow(os_.settings.activeApps(), inApps);
+    Renumbered renumbered;
+    renumbered.stored = follow(os_.settings.stored(), inSetting);
+    renumbered.storedApps = follow(os_.settings.storedApps(), inApps);
+    return renumbered;
 }
 
 std::u16string MacroEditor::NewMacroName() const {

@@ -10,9 +10,10 @@
  * them: Delete keeps the slots as they are until then, so Cancel leaves the
  * slots and the stored macros exactly as they were. The numbers follow in
  * both copies of the assignment: the working copy, and the active one that
- * gestures play and that is stored; a macro that either copy plays cannot be
- * deleted. So the stored assignment and the stored table always agree, and
- * no gesture plays another macro after a deletion, Apply or not.
+ * gestures play and that is stored, and in every application's own
+ * functions likewise; a macro that any of them plays cannot be deleted. So the stored assignment
+ * and the stored table always agree, and no gesture plays another macro after a deletion, Apply or
+ * not.
  */
 #pragma once
 
@@ -78,8 +79,8 @@ public:
     void PressNew();
     void PressDelete();
     // OK: ends a recording, renumbers the slots of the working, active and
-    // stored assignments after deletions and saves the macros (and the stored
-    // assignment, when it changed).
+    // stored assignments and application functions after deletions and saves
+    // the macros (and the stored assignment or applications, when changed).
     // Cancel (also closing) ends a recording and keeps nothing.
     void Confirm();
     void Cancel();
@@ -135,8 +136,12 @@ private:
     void SetCountText(const std::u16string& text, bool stores);
     void SelectName(int position);
     bool InUse(int position) const;
-    // True when the stored assignment changed.
-    bool RenumberSlots();
+    // Which stored images changed.
+    struct Renumbered {
+        bool stored = false;
+        bool storedApps = false;
+    };
+    Renumbered RenumberSlots();
     std::u16string NewMacroName() const;
     std::int32_t CountNumber() const;
     void Message(std::u16string_view text, std::u16string_view caption);

@@ -62,7 +62,15 @@ void GestureDispatcher::OnDeviceEvent(std::uint32_t eventCode) {
     if (!slot) {
         return;
     }
-    performer_.ExecuteAction(active_.slot(*slot));
+    performer_.ExecuteAction(RecordOf(*slot));
+}
+
+// Without applications the program in front is not even asked for.
+const ActionRecord& GestureDispatcher::RecordOf(int slot) {
+    if (apps_ == nullptr || apps_->empty()) {
+        return active_.slot(slot);
+    }
+    return apps_->RecordFor(active_, foreground_->Name(), slot);
 }
 
 // The distance is the larger minus the smaller tick: a mark taken just before

@@ -1,7 +1,9 @@
 /*
  * Turns one event code reported by the mouse driver into at most one
  * performed function: the code selects a GestureId, the GestureId a slot,
- * and the slot's record in the active copy of the assignment is performed.
+ * and the slot's record in the active copy of the assignment is performed;
+ * where applications have functions of their own, the program in front
+ * may give the slot another record.
  *
  * Left Ctrl alone (0x80000001) is the driver's time mark: a vertical wheel
  * event within 10 ms of it zooms instead of scrolling.
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "model/ActionPerformer.h"
+#include "model/AppFunctions.h"
 #include "model/ButtonSetting.h"
+#include "model/ForegroundProgram.h"
 #include "model/GestureSlots.h"
 #include "platform/Clock.h"
 
@@ -44,6 +48,13 @@ public:
     GestureDispatcher(Clock& clock, const ButtonSetting& active, ActionPerformer& performer)
         : clock_(clock), active_(active), performer_(performer) {}
 
+    // From now on a slot's record is the active application functions' for
+    // the program in front, where one has a record of its own for the slot.
+    void UseApplications(const AppFunctions& active, ForegroundProgram& foreground) {
+        apps_ = &active;
+        foreground_ = &foreground;
+    }
+
     // Handler of the driver-event message; performs at most one record.
     void OnDeviceEvent(std::uint32_t eventCode);
 
@@ -51,10 +62,13 @@ public:
 
 private:
     bool WithinZoomWindow();
+    const ActionRecord& RecordOf(int slot);
 
     Clock& clock_;
     const ButtonSetting& active_;
     ActionPerformer& performer_;
+    const AppFunctions* apps_ = nullptr;
+    ForegroundProgram* foreground_ = nullptr;
     std::uint32_t timeMark_ = 0;
 };
 

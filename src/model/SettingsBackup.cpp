@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editors/MacroTable.h"
+#include "model/AppFunctions.h"
 #include "model/ButtonName.h"
 #include "model/ButtonSetting.h"
 #include "platform/Crc32.h"
@@ -15,14 +16,20 @@ constexpr std::size_t kWrapColumn = 76;  // the registry editor's own lines stay
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kHexPrefix = "=hex:";
 
+constexpr std::string_view kAppSettingName = "AppSetting";
+
+// `size` is the exact size of an image, or the largest of a value whose
+// size varies.
 struct KnownValue {
     std::string_view name;
     std::size_t size;
+    bool varies = false;
 };
 constexpr KnownValue kKnownValues[] = {
     {"ButtonSetting", ButtonSetting::kSize},
     {"ButtonName", ButtonName::kSize},
     {"MacroSetting", MacroTable::kSize},
+    {kAppSettingName, AppFunctions::kMaxEncodedSize, true},
 };
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -217,8 +224,12 @@ private:
         BackupValue value{std::string(known->name), {}};
         value.bytes.reserve(known->size);
         if (ReadHexBytes(line.substr(close + 1 + kHexPrefix.size()), known->size, value.bytes)) {
-            if (value.bytes.size() != known->size) {
+            if (!known->varies && value.bytes.size() != known->size) {
                 Fail(BackupError::WrongSize, lineNumber);
+                return;
+            }
+            if (known->varies && !AppFunctions::Decode(value.bytes)) {
+                Fail(BackupError::RefusedApplications, lineNumber);
                 return;
             }
             result_.values.push_back(std::move(value));
@@ -308,6 +319,14 @@ std::size_t SettingsBackup::ImageSize(std::string_view name) {
     return 0;
 }
 
+bool SettingsBackup::Fits(std::string_view name, std::span<const std::uint8_t> bytes) {
+    if (name == kAppSettingName) {
+        return AppFunctions::Decode(bytes).has_value();
+    }
+    const std::size_t size = ImageSize(name);
+    return size != 0 && bytes.size() == size;
+}
+
 std::uint32_t SettingsBackup::Checksum(const std::vector<BackupValue>& values) {
     std::vector<std::uint8_t> covered;
     for (const BackupValue& value : values) {
@@ -373,7 +392,7 @@ std::string SettingsBackup::Describe(const BackupParseResult& result) {
             reason = "a value stands before the key line";
             break;
         case BackupError::UnknownValue:
-            reason = "a value is not ButtonSetting, ButtonName or MacroSetting";
+            reason = "a value is not ButtonSetting, ButtonName, MacroSetting or AppSetting";
             break;
         case BackupError::DuplicateValue:
             reason = "a value appears twice";
@@ -386,6 +405,9 @@ std::string SettingsBackup::Describe(const BackupParseResult& result) {
             break;
         case BackupError::WrongSize:
             reason = "a value does not have the size of its settings image";
+            break;
+        case BackupError::RefusedApplications:
+            reason = "its AppSetting value is damaged or of another version";
             break;
         case BackupError::Truncated:
             reason = "the file ends in the middle of a value";

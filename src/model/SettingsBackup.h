@@ -1,5 +1,5 @@
 /*
- * The backup file of the three stored settings values, in the registry
+ * The backup file of the stored settings values, in the registry
  * editor's own format so that a person can read it and Windows can import it:
  *
  *   Windows Registry Editor Version 5.00
@@ -15,13 +15,14 @@
  * byte, then its bytes. The registry editor ignores it as a comment; Parse
  * requires it. Parse is strict and refuses, with the reason and line, any
  * file that is not exactly such a backup: a value of a foreign name or of a
- * size other than its image's, bad hex, a duplicate, a cut-off file, a line
- * or a file far longer than a backup can be.
+ * size other than its image's, an "AppSetting" that its reader refuses, bad hex, a duplicate, a
+ * cut-off file, a line or a file far longer than a backup can be.
  */
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@
 namespace q5 {
 
 struct BackupValue {
-    std::string name;  // "ButtonSetting", "ButtonName" or "MacroSetting"
+    std::string name;  // "ButtonSetting", "ButtonName", "MacroSetting" or "AppSetting"
     std::vector<std::uint8_t> bytes;
     bool operator==(const BackupValue&) const = default;
 };
@@ -46,6 +47,7 @@ enum class BackupError {
     BadValueLine,
     BadHex,
     WrongSize,
+    RefusedApplications,
     Truncated,
     NoChecksum,
     BadChecksumLine,
@@ -71,7 +73,11 @@ public:
     static constexpr std::size_t kMaxLineLength = 4096;
 
     // The size of the image stored under `name`; 0 for a name not ours.
+    // For "AppSetting", whose size varies, the largest size it may have.
     static std::size_t ImageSize(std::string_view name);
+    // Whether `bytes` may be stored under `name`: an image of exactly its
+    // size, or applications that their reader takes.
+    static bool Fits(std::string_view name, std::span<const std::uint8_t> bytes);
     // The file text (CRLF lines) of the values in the given order.
     static std::string Encode(const std::vector<BackupValue>& values);
     static BackupParseResult Parse(std::string_view text);

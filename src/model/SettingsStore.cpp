@@ -6,6 +6,11 @@
 namespace q5 {
 namespace {
 
+// Large enough for every image, and one byte more than the longest
+// "AppSetting", so that a longer value is seen to be longer.
+constexpr std::size_t kReadBufferSize =
+    std::max(sizeof(MacroTable), AppFunctions::kMaxEncodedSize + 1);
+
 template <typename Image>
 std::span<std::uint8_t> BytesOf(Image& image) {
     return std::span(image.data(), Image::kSize);
@@ -43,7 +48,7 @@ bool SettingsStore::OpenOrCreateKey(RegistryKey& key) {
 void SettingsStore::ReadValue(RegistryKey key, std::u16string_view name,
                               std::span<std::uint8_t> image) {
     // One buffer, as large as the largest image, serves every read.
-    readBuffer_.resize(sizeof(MacroTable));
+    readBuffer_.resize(kReadBufferSize);
     const std::span<std::uint8_t> buffer(readBuffer_.data(), image.size());
     std::uint32_t type = 0;
     std::uint32_t size = 0;
@@ -58,12 +63,30 @@ void SettingsStore::LoadSettings() {
     if (OpenKey(key)) {
         ReadValue(key, kButtonSettingValue, BytesOf(working()));
         ReadValue(key, kButtonNameValue, BytesOf(names()));
+        ReadApps(key);
         registry_.RegCloseKey(key);
     }
     stored() = working();
+    storedApps() = workingApps();
     if (OpenKey(key)) {
         ReadValue(key, kMacroSettingValue, BytesOf(macros()));
         registry_.RegCloseKey(key);
+    }
+}
+
+void SettingsStore::ReadApps(RegistryKey key) {
+    readBuffer_.resize(kReadBufferSize);
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    workingApps() = {};
+    const long status = registry_.RegQueryValueExW(key, kAppSettingValue, type, readBuffer_, size);
+    appsRefused_ = status != kErrorFileNotFound;
+    if (status != kErrorSuccess || size > readBuffer_.size()) {
+        return;
+    }
+    if (auto apps = AppFunctions::Decode(std::span(readBuffer_).first(size))) {
+        workingApps() = std::move(*apps);
+        appsRefused_ = false;
     }
 }
 
@@ -81,6 +104,13 @@ bool SettingsStore::SaveSettings() {
             stored() = working();
         }
         written = WriteValue(key, kButtonNameValue, BytesOf(names())) && written;
+        if (AppsToWrite()) {
+            const bool appsWritten = WriteValue(key, kAppSettingValue, workingApps().Encode());
+            if (appsWritten) {
+                storedApps() = workingApps();
+            }
+            written = appsWritten && written;
+        }
         registry_.RegCloseKey(key);
     }
     const bool macrosWritten = WriteAlone(kMacroSettingValue, BytesOf(macros()), true);
@@ -89,6 +119,7 @@ bool SettingsStore::SaveSettings() {
 
 void SettingsStore::Activate() {
     images_->active = images_->working;
+    images_->activeApps = images_->workingApps;
 }
 
 bool SettingsStore::ApplySettings(ConfigurationPusher& pusher, WindowHandle owner) {
@@ -106,6 +137,10 @@ bool SettingsStore::SaveMacroTable() {
 
 bool SettingsStore::SaveStoredAssignment() {
     return WriteAlone(kButtonSettingValue, BytesOf(stored()), false);
+}
+
+bool SettingsStore::SaveStoredApps() {
+    return WriteAlone(kAppSettingValue, storedApps().Encode(), false);
 }
 
 bool SettingsStore::WriteAlone(std::u16string_view name, std::span<const std::uint8_t> image,

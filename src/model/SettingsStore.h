@@ -21,6 +21,7 @@
 
 #include "editors/MacroTable.h"
 #include "model/ActionCode.h"
+#include "model/AppFunctions.h"
 #include "model/ButtonName.h"
 #include "model/ButtonSetting.h"
 #include "model/ConfigurationPusher.h"
@@ -59,11 +60,24 @@ public:
     // Changes only where the macro editor renumbers the macros it plays.
     ButtonSetting& stored() { return images_->stored; }
 
+    // The functions of single applications, in the same three copies as the
+    // assignment: edited, performed, and as the registry holds them (none
+    // when the stored value was refused).
+    AppFunctions& workingApps() { return images_->workingApps; }
+    const AppFunctions& activeApps() const { return images_->activeApps; }
+    AppFunctions& activeApps() { return images_->activeApps; }
+    AppFunctions& storedApps() { return images_->storedApps; }
+    // Whether the last load found an "AppSetting" value and refused it.
+    bool appsRefused() const { return appsRefused_; }
+
     // Each slot gets its factory code (other record bytes stay) and the label
     // of that code as its name; then the working copy becomes active.
     void ResetToFactory(const LabelOfCode& labelOf);
+    // A refused "AppSetting" value gives no applications and stays in the
+    // registry until an Apply with applications replaces it.
     void LoadSettings();
-    // Writes the three values; true when every value was written.
+    // Writes the three values, and "AppSetting" when there are applications
+    // or the registry holds some; true when every value was written.
     bool SaveSettings();
     void Activate();
     // Makes the working copy active, pushes it to the driver and saves it.
@@ -76,6 +90,8 @@ public:
     // macro editor renumbered its macro records, so that it plays the same
     // macros as the stored table. True when written.
     bool SaveStoredAssignment();
+    // Writes the stored applications again, into an existing key, likewise.
+    bool SaveStoredApps();
 
 private:
     struct Images {
@@ -84,7 +100,17 @@ private:
         ButtonSetting stored;
         ButtonName names;
         MacroTable macros;
+        AppFunctions workingApps;
+        AppFunctions activeApps;
+        AppFunctions storedApps;
     };
+
+    void ReadApps(RegistryKey key);
+    // Whether Apply writes "AppSetting": with no applications, before and
+    // now, the registry stays as it was.
+    bool AppsToWrite() const {
+        return !images_->workingApps.empty() || !images_->storedApps.empty();
+    }
 
     void ReadValue(RegistryKey key, std::u16string_view name, std::span<std::uint8_t> image);
     bool OpenKey(RegistryKey& key);
@@ -97,6 +123,7 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<Images> images_;
     std::vector<std::uint8_t> readBuffer_;
+    bool appsRefused_ = false;
 };
 
 }  // namespace q5

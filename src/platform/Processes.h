@@ -1,11 +1,15 @@
 /*
  * The running processes, read through a snapshot as CreateToolhelp32Snapshot
- * (TH32CS_SNAPPROCESS), Process32FirstW, Process32NextW and CloseHandle do.
+ * (TH32CS_SNAPPROCESS), Process32FirstW, Process32NextW and CloseHandle do,
+ * and the process behind a window (GetWindowThreadProcessId, and
+ * QueryFullProcessImageNameW of the process opened for limited queries).
  */
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "platform/PlatformTypes.h"
 
 namespace q5 {
 
@@ -26,6 +30,12 @@ public:
     virtual bool Process32FirstW(ProcessSnapshot snapshot, std::u16string& exeName) = 0;
     virtual bool Process32NextW(ProcessSnapshot snapshot, std::u16string& exeName) = 0;
     virtual void CloseSnapshot(ProcessSnapshot snapshot) = 0;
+
+    // The identifier of the process that owns `window`; 0 when none does.
+    virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window) = 0;
+    // The executable's file name (without its folder) of that process; empty
+    // when it cannot be read.
+    virtual std::u16string ExeNameOfProcess(std::uint32_t processId) = 0;
 };
 
 }  // namespace q5

@@ -201,3 +201,114 @@ TEST_F(AssignmentEditorTest, AnEditorEndedByClosingAssignsNothing) {
 
 }  // namespace
 }  // namespace q5
+
+namespace q5 {
+namespace {
+
+class AppAssignmentTest : public AssignmentEditorTest {
+protected:
+    AppAssignmentTest() { EXPECT_TRUE(editor.AddApplication(u"WinWord.exe")); }
+    const AppEntry& Word() { return *store.workingApps().Find(u"winword.exe"); }
+};
+
+TEST_F(AppAssignmentTest, AddingSelectsTheApplicationWhoseSlotsAllFollow) {
+    EXPECT_EQ(editor.selectedApplication(), u"WinWord.exe");
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_TRUE(editor.FollowsAll(slot));
+        EXPECT_EQ(editor.CurrentText(slot), store.names().name(slot));
+    }
+    EXPECT_FALSE(editor.AddApplication(u"WINWORD.EXE"));
+    EXPECT_TRUE(editor.SelectApplication(std::nullopt));
+    EXPECT_FALSE(editor.FollowsAll(3));
+    EXPECT_FALSE(editor.SelectApplication(u"excel.exe"));
+    EXPECT_EQ(editor.selectedApplication(), std::nullopt);
+}
+
+TEST_F(AppAssignmentTest, AChoiceGoesToTheApplicationOnly) {
+    store.working().slot(3).setMacroNumber(7);
+    EXPECT_EQ(editor.AssignFunction(3, kCopy, kBasicHeading, dialogs), u"Copy");
+    ASSERT_TRUE(Word().own[3]);
+    EXPECT_EQ(Word().own[3]->codeByte(), kCopy);
+    EXPECT_EQ(Word().own[3]->macroNumber(), 7);  // started from the main record
+    EXPECT_FALSE(editor.FollowsAll(3));
+    EXPECT_EQ(editor.CurrentText(3), u"Copy");
+    EXPECT_EQ(WorkingCode(3), 9);
+    EXPECT_EQ(store.names().name(3), u"Scroll up");
+    EXPECT_FALSE(StoredSetting());
+}
+
+TEST_F(AppAssignmentTest, CombinationsAndMacrosGoToTheApplicationsRecord) {
+    dialogs.combination = Combination{0x01, 'S', 0};
+    EXPECT_EQ(editor.AssignFunction(4, 19, 19, dialogs), u"Ctrl+S");
+    EXPECT_EQ(Word().own[4]->combination(), (Combination{0x01, 'S', 0}));
+    EXPECT_EQ(store.working().slot(4).combination(), Combination{});
+}
+
+TEST_F(AppAssignmentTest, TheLeftClickRuleCountsTheApplicationsFunctions) {
+    EXPECT_EQ(editor.AssignFunction(0, kCopy, kBasicHeading, dialogs), std::nullopt);
+    EXPECT_EQ(dialogs.refusals, 1);
+    ASSERT_TRUE(editor.SelectApplication(std::nullopt));
+    ASSERT_EQ(editor.AssignFunction(3, 1, kMouseHeading, dialogs), u"Left click");
+    ASSERT_TRUE(editor.SelectApplication(u"winword.exe"));
+    // The application follows slot 3's left click, so slot 0 may change...
+    EXPECT_EQ(editor.AssignFunction(0, kCopy, kBasicHeading, dialogs), u"Copy");
+    // ...but not slot 3 as well.
+    EXPECT_EQ(editor.AssignFunction(3, kCopy, kBasicHeading, dialogs), std::nullopt);
+    EXPECT_EQ(dialogs.refusals, 2);
+}
+
+TEST_F(AppAssignmentTest, SameAsAllApplicationsDropsTheOwnFunction) {
+    ASSERT_TRUE(editor.AssignFunction(3, kCopy, kBasicHeading, dialogs));
+    EXPECT_EQ(editor.FollowAll(3), u"Scroll up");
+    EXPECT_TRUE(editor.FollowsAll(3));
+    EXPECT_FALSE(Word().own[3]);
+    ASSERT_TRUE(editor.SelectApplication(std::nullopt));
+    EXPECT_EQ(editor.FollowAll(3), std::nullopt);
+}
+
+TEST_F(AppAssignmentTest, RestoringTheDefaultGivesTheApplicationTheFactoryFunction) {
+    ASSERT_TRUE(editor.SelectApplication(std::nullopt));
+    ASSERT_TRUE(editor.AssignFunction(10, kCopy, kBasicHeading, dialogs));
+    ASSERT_TRUE(editor.SelectApplication(u"winword.exe"));
+    EXPECT_EQ(editor.RestoreDefault(10), u"Show desktop");
+    EXPECT_EQ(Word().own[10]->code(), ActionCode::ShowDesktop);
+    EXPECT_EQ(WorkingCode(10), kCopy);
+}
+
+TEST_F(AppAssignmentTest, ResetClearsOnlyTheSelectedApplication) {
+    ASSERT_TRUE(editor.AssignFunction(3, kCopy, kBasicHeading, dialogs));
+    ASSERT_TRUE(editor.AddApplication(u"excel.exe"));
+    ASSERT_TRUE(editor.AssignFunction(4, kCopy, kBasicHeading, dialogs));
+    ASSERT_TRUE(editor.SelectApplication(std::nullopt));
+    ASSERT_TRUE(editor.AssignFunction(5, kCopy, kBasicHeading, dialogs));
+    ASSERT_TRUE(editor.SelectApplication(u"winword.exe"));
+    editor.ResetToFactory();
+    EXPECT_FALSE(Word().own[3]);
+    EXPECT_TRUE(store.workingApps().Find(u"excel.exe")->own[4]);
+    EXPECT_EQ(WorkingCode(5), kCopy);
+    // "All applications": the factory assignment, the applications kept.
+    ASSERT_TRUE(editor.SelectApplication(std::nullopt));
+    editor.ResetToFactory();
+    EXPECT_EQ(WorkingCode(5), 37);
+    EXPECT_TRUE(store.workingApps().Find(u"excel.exe")->own[4]);
+}
+
+TEST_F(AppAssignmentTest, ApplySavesAndActivatesEverythingAtOnce) {
+    ASSERT_TRUE(editor.AssignFunction(3, kCopy, kBasicHeading, dialogs));
+    EXPECT_TRUE(store.activeApps().empty());
+    EXPECT_TRUE(editor.Apply(pusher, {}));
+    EXPECT_EQ(store.activeApps(), store.workingApps());
+    const auto value = desktop.registry.Value(kSettingsKey, kAppSettingValue);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->data, store.workingApps().Encode());
+}
+
+TEST_F(AppAssignmentTest, RemovingTheSelectedApplicationSelectsAll) {
+    EXPECT_TRUE(editor.RemoveApplication(u"WINWORD.EXE"));
+    EXPECT_EQ(editor.selectedApplication(), std::nullopt);
+    EXPECT_TRUE(store.workingApps().empty());
+    EXPECT_FALSE(editor.RemoveApplication(u"winword.exe"));
+}
+
+}  // namespace
+}  // namespace q5

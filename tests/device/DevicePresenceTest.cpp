@@ -228,3 +228,63 @@ TEST_F(DevicePresenceTest, FailedRegistrationIsReported) {
 
 }  // namespace
 }  // namespace q5
+
+namespace q5 {
+namespace {
+
+class AppPushTest : public DevicePresenceTest {
+protected:
+    AppPushTest() { presence.UseApplications(apps); }
+
+    ActionRecord& Own(std::u16string_view app, int slot) {
+        if (!apps.Find(app)) {
+            EXPECT_TRUE(apps.Add(app));
+        }
+        auto& own = apps.Find(app)->own[static_cast<std::size_t>(slot)];
+        own = working.slot(slot);
+        return *own;
+    }
+    std::vector<std::string> Push() {
+        if (!driver.IsDeviceOpen()) {
+            EXPECT_TRUE(driver.OpenDevice());
+        }
+        sim.receiver.ClearLog();
+        EXPECT_TRUE(presence.PushConfiguration());
+        return ReceivedLines(sim.receiver);
+    }
+
+    AppFunctions apps;
+};
+
+TEST_F(AppPushTest, ApplicationsWithoutChangesPushWhatTheMainAssignmentDoes) {
+    Own(u"word.exe", 0);  // its own record, still the factory function
+    Own(u"excel.exe", 9);
+    EXPECT_EQ(Push(), PushOfFactory());
+}
+
+TEST_F(AppPushTest, TheDriverReportsTheSlotsThatAnyApplicationChanges) {
+    working.slot(1).setCode(ActionCode::Copy);
+    Own(u"word.exe", 0).setCode(ActionCode::Paste);
+    Own(u"word.exe", 10).setCode(ActionCode::Macro);
+    Own(u"excel.exe", 12).setCode(ActionCode::Cut);
+    Own(u"excel.exe", 5).setCode(ActionCode::Win8Charms);  // the factory function
+    std::vector<std::string> expected{"command 20 mask=0x00000000"};
+    expected.insert(expected.end(), 5, KeysLine({}));
+    expected.push_back(KeysLine({0x708}));
+    expected.push_back("command 20 mask=0x00000193");
+    EXPECT_EQ(Push(), expected);
+}
+
+TEST_F(AppPushTest, RemovingTheApplicationStopsTheReport) {
+    Own(u"word.exe", 10).setCode(ActionCode::Macro);
+    Push();
+    EXPECT_TRUE(apps.Remove(u"WORD.EXE"));
+    std::vector<std::string> expected{"command 20 mask=0x00000000"};
+    expected.insert(expected.end(), 5, KeysLine({0x708}));
+    expected.push_back(KeysLine({}));
+    expected.push_back("command 20 mask=0x00000180");
+    EXPECT_EQ(Push(), expected);
+}
+
+}  // namespace
+}  // namespace q5

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AppFunctions.h"
 #include "model/ButtonSetting.h"
 
 namespace q5 {
@@ -74,6 +75,27 @@ TEST(PushCommand, BadArgumentsAndUnreadableFile) {
     const ToolRun missing = RunTool("push --settings /nonexistent/q5-settings.bin");
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(missing.lines.empty());
+}
+
+TEST(PushCommand, ApplicationsAddTheSlotsTheyChange) {
+    AppFunctions apps;
+    ASSERT_TRUE(apps.Add(u"winword.exe"));
+    apps.apps()[0].own[12] = ActionRecord::WithCode(ActionCode::Copy);
+    apps.apps()[0].own[9] =
+        ActionRecord::WithCode(ActionCode::Win8StartScreen);  // its factory code
+    const auto path = std::filesystem::temp_directory_path() / "q5-push-apps.bin";
+    {
+        const std::vector<std::uint8_t> bytes = apps.Encode();
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    const ToolRun run = RunTool("push --apps " + path.string());
+    std::filesystem::remove(path);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 9u);
+    EXPECT_EQ(run.lines[7], "command 128 keys=" + EmptyKeys());
+    EXPECT_EQ(run.lines[8], "command 20 mask=0x00000190");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AppFunctionsSamples.h"
 #include "EditorTexts.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -635,6 +636,71 @@ TEST_F(MacroEditorTest, OkSavesTheEditedMacrosIntoTheRegistry) {
     std::copy(stored->data.begin(), stored->data.end(), read.data());
     EXPECT_EQ(read, store.macros());
     EXPECT_EQ(read.macros[0], Macro(u"a", {Step('C', false), Step('C', true)}, 0, 0, 1));
+}
+
+}  // namespace
+}  // namespace q5
+
+namespace q5 {
+namespace {
+
+ActionRecord PlaysMacro(std::uint8_t number) {
+    ActionRecord record = ActionRecord::WithCode(ActionCode::Macro);
+    record.setMacroNumber(number);
+    return record;
+}
+
+AppFunctions AppPlaying(std::u16string_view name, int slot, std::uint8_t number) {
+    return test::AppWith(name, slot, PlaysMacro(number));
+}
+
+TEST_F(MacroEditorTest, AMacroThatAnApplicationPlaysCannotBeDeleted) {
+    Store({Macro(u"a"), Macro(u"b")});
+    store.workingApps() = AppPlaying(u"word.exe", 3, 1);
+    MacroEditor& e = Open(1);
+    e.PressDelete();
+    EXPECT_THAT(e.names(), ElementsAre(u"a", u"b"));
+    EXPECT_THAT(Messages(), ElementsAre("messagebox 0x77 \"Macro editor\" \"In use\" 0x0"));
+}
+
+TEST_F(MacroEditorTest, AMacroThatOnlyTheStoredApplicationsPlayCannotBeDeleted) {
+    Store({Macro(u"a"), Macro(u"b")});
+    store.storedApps() = AppPlaying(u"word.exe", 3, 0);
+    MacroEditor& e = Open(0);
+    e.PressDelete();
+    EXPECT_THAT(e.names(), ElementsAre(u"a", u"b"));
+}
+
+TEST_F(MacroEditorTest, DeleteThenOkRenumbersEveryApplicationAndStoresThem) {
+    Store({Macro(u"a"), Macro(u"b"), Macro(u"c")});
+    AppFunctions apps = AppPlaying(u"word.exe", 3, 2);
+    ASSERT_TRUE(apps.Add(u"excel.exe"));
+    apps.apps()[1].own[12] = PlaysMacro(1);
+    apps.apps()[1].own[0] = ActionRecord::WithCode(ActionCode::Copy);
+    apps.apps()[1].own[0]->setMacroNumber(2);  // not a macro record
+    store.workingApps() = apps;
+    Apply();
+    MacroEditor& e = Open(0);
+    e.PressDelete();
+    EXPECT_EQ(store.activeApps().apps()[0].own[3]->macroNumber(), 2);  // nothing before OK
+    e.Confirm();
+    for (const AppFunctions* copy :
+         {&store.workingApps(), &store.activeApps(), &store.storedApps()}) {
+        EXPECT_EQ(copy->apps()[0].own[3]->macroNumber(), 1);
+        EXPECT_EQ(copy->apps()[1].own[12]->macroNumber(), 0);
+        EXPECT_EQ(copy->apps()[1].own[0]->macroNumber(), 2);
+    }
+    const auto stored = desktop.registry.Value(kSettingsKey, kAppSettingValue);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->data, store.storedApps().Encode());
+}
+
+TEST_F(MacroEditorTest, OkWritesNoApplicationsWhenNoneMoved) {
+    Store({Macro(u"a"), Macro(u"b")});
+    MacroEditor& e = Open(1);
+    e.PressDelete();
+    e.Confirm();
+    EXPECT_FALSE(desktop.registry.Value(kSettingsKey, kAppSettingValue));
 }
 
 }  // namespace

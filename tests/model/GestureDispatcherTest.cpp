@@ -176,3 +176,76 @@ TEST_F(GestureDispatcherTest, TheEventOfEverySlotPerformsThatSlot) {
 
 }  // namespace
 }  // namespace q5
+
+namespace q5 {
+namespace {
+
+constexpr WindowHandle kWordWindow{0x3001};
+constexpr WindowHandle kOtherWindow{0x3002};
+
+class AppDispatchTest : public GestureDispatcherTest {
+protected:
+    AppDispatchTest() {
+        desktop.processes.SetWindowProcess(kWordWindow, 40, u"WinWord.exe");
+        desktop.processes.SetWindowProcess(kOtherWindow, 41, u"notepad.exe");
+        EXPECT_TRUE(apps.Add(u"WINWORD.EXE"));
+        apps.apps()[0].own[3] = ActionRecord::WithCode(ActionCode::Copy);
+        apps.apps()[0].own[0] = ActionRecord::WithCode(ActionCode::Paste);
+        active.slot(4).setCode(ActionCode::Cut);
+        dispatcher.UseApplications(apps, foreground);
+    }
+
+    void InFront(WindowHandle window) { desktop.windows.SetForeground(window); }
+
+    AppFunctions apps;
+    ForegroundProgram foreground{desktop.windows, desktop.processes};
+};
+
+TEST_F(AppDispatchTest, TheProgramInFrontChoosesItsOwnRecordElseTheMainOne) {
+    InFront(kWordWindow);
+    After(100, 0x101);       // slot 3: Word's own
+    After(100, 0x1FF);       // slot 4: the main assignment's
+    After(100, 0x8001);      // slot 0: Word's own
+    After(100, 0x80000708);  // slot 10: the main assignment's factory function
+    InFront(kOtherWindow);
+    After(100, 0x101);
+    After(100, 0x8001);
+    InFront({});
+    After(100, 0x101);
+    EXPECT_THAT(performer.codes, ElementsAre(65, 64, 66, 85, 9, 1, 9));
+}
+
+TEST_F(AppDispatchTest, TheZoomRuleStaysBeforeTheApplications) {
+    InFront(kWordWindow);
+    After(100, kEventTimeMark);
+    After(5, 0x101);
+    EXPECT_THAT(performer.codes, ElementsAre(35));
+}
+
+TEST_F(AppDispatchTest, TheNameIsReadOnlyWhenTheWindowInFrontChanges) {
+    InFront(kWordWindow);
+    for (int i = 0; i < 5; ++i) {
+        After(1, 0x8001);
+    }
+    EXPECT_EQ(desktop.processes.NameReads(), 1u);
+    InFront(kOtherWindow);
+    After(1, 0x8001);
+    InFront(kWordWindow);
+    After(1, 0x8001);
+    EXPECT_EQ(desktop.processes.NameReads(), 3u);
+    EXPECT_EQ(desktop.windows.ForegroundReads(), 7u);
+    EXPECT_EQ(desktop.processes.SnapshotsTaken(), 0u);
+    EXPECT_THAT(performer.codes, ElementsAre(66, 66, 66, 66, 66, 1, 66));
+}
+
+TEST_F(AppDispatchTest, WithoutApplicationsTheProgramInFrontIsNotAsked) {
+    apps = {};
+    InFront(kWordWindow);
+    After(1, 0x101);
+    EXPECT_EQ(desktop.windows.ForegroundReads(), 0u);
+    EXPECT_EQ(desktop.processes.NameReads(), 0u);
+    EXPECT_THAT(performer.codes, ElementsAre(9));
+}
+
+}  // namespace
+}  // namespace q5

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/AppFunctions.h"
 #include "model/SettingsBackup.h"
 
 namespace q5 {
@@ -207,8 +208,61 @@ TEST(SettingsBackupTest, RefusesHugeLinesAndFiles) {
 TEST(SettingsBackupTest, DescribesTheReasonAndLine) {
     const BackupParseResult parsed = SettingsBackup::Parse(kHead + "\"Other\"=hex:00\r\n");
     EXPECT_EQ(SettingsBackup::Describe(parsed),
-              "not a settings backup: a value is not ButtonSetting, ButtonName or MacroSetting "
+              "not a settings backup: a value is not ButtonSetting, ButtonName, MacroSetting or "
+              "AppSetting "
               "(line 4)");
+}
+
+}  // namespace
+}  // namespace q5
+
+namespace q5 {
+namespace {
+
+AppFunctions TwoApps() {
+    AppFunctions apps;
+    EXPECT_TRUE(apps.Add(u"winword.exe"));
+    EXPECT_TRUE(apps.Add(u"excel.exe"));
+    apps.apps()[0].own[3] = ActionRecord::WithCode(ActionCode::Copy);
+    apps.apps()[1].own[12] = ActionRecord::WithCode(ActionCode::Macro);
+    return apps;
+}
+
+TEST(SettingsBackupTest, CarriesTheApplicationsByteForByte) {
+    std::vector<BackupValue> values = AllValues();
+    values.push_back({"AppSetting", TwoApps().Encode()});
+    const BackupParseResult parsed = SettingsBackup::Parse(SettingsBackup::Encode(values));
+    ASSERT_TRUE(parsed.ok()) << SettingsBackup::Describe(parsed);
+    EXPECT_EQ(parsed.values, values);
+}
+
+TEST(SettingsBackupTest, ABackupWithoutApplicationsStillParses) {
+    const BackupParseResult parsed = SettingsBackup::Parse(SettingsBackup::Encode(AllValues()));
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.values, AllValues());
+}
+
+TEST(SettingsBackupTest, RefusesApplicationsThatTheProgramWouldRefuse) {
+    std::vector<std::uint8_t> damaged = TwoApps().Encode();
+    damaged[12] ^= 0x01;
+    const BackupParseResult parsed =
+        SettingsBackup::Parse(SettingsBackup::Encode({{"AppSetting", damaged}}));
+    EXPECT_EQ(parsed.error, BackupError::RefusedApplications);
+    EXPECT_TRUE(parsed.values.empty());
+    EXPECT_EQ(SettingsBackup::Describe(parsed),
+              "not a settings backup: its AppSetting value is damaged or of another version "
+              "(line 7)");
+    const std::vector<std::uint8_t> tooLong(AppFunctions::kMaxEncodedSize + 1, 0);
+    EXPECT_EQ(SettingsBackup::Parse(SettingsBackup::Encode({{"AppSetting", tooLong}})).error,
+              BackupError::WrongSize);
+}
+
+TEST(SettingsBackupTest, FitsImagesByTheirSizeAndApplicationsByTheirReader) {
+    EXPECT_TRUE(SettingsBackup::Fits("AppSetting", TwoApps().Encode()));
+    EXPECT_FALSE(SettingsBackup::Fits("AppSetting", std::vector<std::uint8_t>(20, 0)));
+    EXPECT_TRUE(SettingsBackup::Fits("ButtonSetting", std::vector<std::uint8_t>(17384, 0)));
+    EXPECT_FALSE(SettingsBackup::Fits("ButtonSetting", std::vector<std::uint8_t>(17383, 0)));
+    EXPECT_FALSE(SettingsBackup::Fits("Other", {}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AppFunctionsSamples.h"
 #include "platform/sim/SimPlatform.h"
 
 namespace q5 {
@@ -233,6 +234,71 @@ TEST_F(SettingsStoreTest, MacroTableSaveNeedsAnExistingKey) {
     EXPECT_TRUE(store.SaveMacroTable());
     EXPECT_EQ(Stored(kMacroSettingValue), Bytes(store.macros()));
     EXPECT_FALSE(desktop.registry.Value(kSettingsKey, kButtonSettingValue));
+}
+
+}  // namespace
+}  // namespace q5
+
+namespace q5 {
+namespace {
+
+using test::WordCopies;
+
+TEST_F(SettingsStoreTest, NoApplicationsWriteNoApplicationValue) {
+    Start();
+    EXPECT_TRUE(store.ApplySettings(pusher, {}));
+    EXPECT_FALSE(desktop.registry.Value(kSettingsKey, kAppSettingValue));
+}
+
+TEST_F(SettingsStoreTest, ApplicationsLoadAndBecomeActiveWithTheAssignment) {
+    Plant(kAppSettingValue, WordCopies().Encode());
+    Start();
+    EXPECT_EQ(store.workingApps(), WordCopies());
+    EXPECT_EQ(store.storedApps(), WordCopies());
+    EXPECT_TRUE(store.activeApps().empty());
+    store.Activate();
+    EXPECT_EQ(store.activeApps(), WordCopies());
+}
+
+TEST_F(SettingsStoreTest, ApplySavesTheApplicationsBesideTheThreeValues) {
+    Start();
+    store.workingApps() = WordCopies();
+    EXPECT_TRUE(store.ApplySettings(pusher, {}));
+    EXPECT_EQ(store.activeApps(), WordCopies());
+    EXPECT_EQ(Stored(kAppSettingValue), WordCopies().Encode());
+    EXPECT_EQ(desktop.registry.Value(kSettingsKey, kAppSettingValue)->type, kRegBinary);
+    // Removing every application stores that there are none.
+    store.workingApps() = {};
+    EXPECT_TRUE(store.ApplySettings(pusher, {}));
+    EXPECT_EQ(Stored(kAppSettingValue), AppFunctions().Encode());
+}
+
+TEST_F(SettingsStoreTest, ARefusedApplicationValueMeansNoneAndIsKept) {
+    std::vector<std::uint8_t> damaged = WordCopies().Encode();
+    damaged[10] ^= 0x40;
+    std::vector<std::uint8_t> longer(AppFunctions::kMaxEncodedSize + 1, 0);
+    const std::vector<std::uint8_t> shorter(damaged.begin(), damaged.begin() + 6);
+    for (const auto& value : {damaged, longer, shorter}) {
+        Plant(kAppSettingValue, value);
+        Start();
+        EXPECT_TRUE(store.workingApps().empty());
+        EXPECT_TRUE(store.ApplySettings(pusher, {}));
+        EXPECT_EQ(Stored(kAppSettingValue), value);
+    }
+    store.workingApps() = WordCopies();
+    EXPECT_TRUE(store.ApplySettings(pusher, {}));
+    EXPECT_EQ(Stored(kAppSettingValue), WordCopies().Encode());
+}
+
+TEST_F(SettingsStoreTest, AFailedApplyKeepsTheStoredApplications) {
+    Plant(kAppSettingValue, WordCopies().Encode());
+    Start();
+    store.workingApps() = {};
+    pusher.succeed = false;
+    EXPECT_FALSE(store.ApplySettings(pusher, {}));
+    EXPECT_TRUE(store.activeApps().empty());
+    EXPECT_EQ(store.storedApps(), WordCopies());
+    EXPECT_EQ(Stored(kAppSettingValue), WordCopies().Encode());
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include "AppFunctionsSamples.h"
 
 #include "ToolRunner.h"
+#include "model/AppFunctions.h"
 #include "model/SettingsBackup.h"
 
 namespace q5 {
@@ -118,6 +122,69 @@ TEST_F(SettingsBackupCommandTest, RefusesBothDirectionsAtOnce) {
                                 Files(settings, names, macros));
     EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.output, HasSubstr("exclude each other"));
+}
+
+}  // namespace
+}  // namespace q5
+
+namespace q5 {
+namespace {
+
+using test::WordCopies;
+
+class AppBackupCommandTest : public SettingsBackupCommandTest {
+protected:
+    void SetUp() override {
+        SettingsBackupCommandTest::SetUp();
+        WriteBytes(apps, WordCopies().Encode());
+    }
+    std::string apps = Temp("q5_backup_apps.bin");
+};
+
+TEST_F(AppBackupCommandTest, ExportsAndImportsTheApplications) {
+    const auto exported = RunTool("settings --export " + Q(backup) +
+                                  Files(settings, names, macros) + " --apps " + Q(apps));
+    ASSERT_EQ(exported.status, 0) << exported.output;
+    EXPECT_THAT(exported.output, HasSubstr("exported 4 value(s)"));
+    const std::string restored = Temp("q5_restored_apps.bin");
+    std::remove(restored.c_str());
+    const auto imported = RunTool("settings --import " + Q(backup) + " --apps " + Q(restored));
+    ASSERT_EQ(imported.status, 0) << imported.output;
+    EXPECT_EQ(ReadBytes(restored), WordCopies().Encode());
+}
+
+TEST_F(AppBackupCommandTest, AnOlderBackupRestoresNoApplications) {
+    ASSERT_EQ(RunTool("settings --export " + Q(backup) + Files(settings, names, macros)).status, 0);
+    const auto imported = RunTool("settings --import " + Q(backup) +
+                                  Files(settings, names, macros) + " --apps " + Q(apps));
+    ASSERT_EQ(imported.status, 0) << imported.output;
+    EXPECT_THAT(imported.output, HasSubstr("AppSetting: not in the backup, no applications"));
+    EXPECT_EQ(ReadBytes(apps), AppFunctions().Encode());
+    EXPECT_EQ(ReadBytes(settings), Pattern(17384, 1));
+}
+
+TEST_F(AppBackupCommandTest, ARefusedStoredValueIsLeftOutOfTheExport) {
+    WriteBytes(apps, std::vector<std::uint8_t>(40, 7));
+    const auto exported = RunTool("settings --export " + Q(backup) +
+                                  Files(settings, names, macros) + " --apps " + Q(apps));
+    ASSERT_EQ(exported.status, 0) << exported.output;
+    EXPECT_THAT(exported.output, HasSubstr("AppSetting: refused by the program, left out"));
+    EXPECT_THAT(exported.output, HasSubstr("exported 3 value(s)"));
+}
+
+TEST_F(AppBackupCommandTest, TheReportListsEachApplicationsSlots) {
+    const auto report = RunTool("settings --apps " + Q(apps));
+    ASSERT_EQ(report.status, 0) << report.output;
+    const auto lines = report.lines();
+    const auto at = std::find(lines.begin(), lines.end(), "applications: 1");
+    ASSERT_NE(at, lines.end()) << report.output;
+    ASSERT_GE(lines.end() - at, 15);
+    EXPECT_EQ(at[1], "application \"WINWORD.EXE\"");
+    EXPECT_EQ(at[2], "  slot  0 tc_singleleftclk         as all applications");
+    EXPECT_EQ(at[5], "  slot  3 tc_singlescrollup        code  65 \"\"");
+    WriteBytes(apps, std::vector<std::uint8_t>(40, 7));
+    EXPECT_THAT(RunTool("settings --apps " + Q(apps)).lines(),
+                ::testing::Contains("applications: 0 (the stored value was refused)"));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "AppFunctionsSamples.h"
 #include "ToolRunner.h"
+#include "model/AppFunctions.h"
 #include "model/ButtonSetting.h"
 
 namespace q5 {
@@ -75,6 +77,47 @@ TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
         ASSERT_FALSE(result.lines().empty()) << args;
         EXPECT_THAT(result.lines()[0], HasSubstr("q5tool: ")) << args;
     }
+}
+
+}  // namespace
+}  // namespace q5
+
+namespace q5 {
+namespace {
+
+std::string WriteAppsFile(const AppFunctions& apps, const char* name) {
+    const std::string path = ::testing::TempDir() + name;
+    const std::vector<std::uint8_t> bytes = apps.Encode();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// Word: two fingers down closes the window instead of showing the desktop.
+AppFunctions WordCloses() {
+    return test::AppWith(u"WINWORD.EXE", 10, ActionRecord::WithCode(ActionCode::CloseWindow));
+}
+
+TEST(SimulateCommand, TheProgramInFrontChoosesItsFunctions) {
+    const std::string apps = WriteAppsFile(WordCloses(), "q5_apps.bin");
+    const std::vector<std::string> showDesktop = {"# event 0x80000708 at tick 100000",
+                                                  "key 0x5b 0x00 1", "key 0x44 0x00 1",
+                                                  "key 0x44 0x00 3", "key 0x5b 0x00 3"};
+    const std::vector<std::string> closeWindow = {"# event 0x80000708 at tick 100000",
+                                                  "key 0xa4 0x00 1", "key 0x73 0x00 1",
+                                                  "key 0x73 0x00 3", "key 0xa4 0x00 3"};
+    EXPECT_EQ(
+        RunTool("simulate --apps \"" + apps + "\" --foreground-process winword.exe 0x80000708")
+            .lines(),
+        closeWindow);
+    // Another program in front: the main assignment's factory function.
+    EXPECT_EQ(
+        RunTool("simulate --apps \"" + apps + "\" --foreground-process notepad.exe 0x80000708")
+            .lines(),
+        showDesktop);
+    EXPECT_EQ(RunTool("simulate --foreground-process winword.exe 0x80000708").lines(), showDesktop);
+    EXPECT_EQ(RunTool("simulate --foreground-process").status, 2);
 }
 
 }  // namespace

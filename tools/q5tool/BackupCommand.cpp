@@ -6,6 +6,7 @@
 
 #include "ToolArguments.h"
 #include "i18n/Unicode.h"
+#include "model/AppFunctions.h"
 #include "model/SettingsBackup.h"
 #include "model/SettingsStore.h"
 #include "platform/sim/SimRegistry.h"
@@ -18,7 +19,9 @@ namespace q5::tool {
 namespace {
 
 constexpr int kExitFailed = 1;
-constexpr std::string_view kValueNames[] = {"ButtonSetting", "ButtonName", "MacroSetting"};
+constexpr std::string_view kValueNames[] = {"ButtonSetting", "ButtonName", "MacroSetting",
+                                            "AppSetting"};
+constexpr std::string_view kAppSettingName = "AppSetting";
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -32,7 +35,9 @@ int Failure(const std::string& message) {
     return kExitFailed;
 }
 
-// The value's bytes when it is stored with exactly its image's size.
+// The value's bytes when it is stored as the program takes it: with exactly
+// its image's size, or applications that their reader takes. Without
+// applications nothing is said about them, as before there were any.
 std::optional<std::vector<std::uint8_t>> ReadStoredValue(Registry& registry, RegistryKey key,
                                                          std::string_view name) {
     const std::size_t expected = SettingsBackup::ImageSize(name);
@@ -41,8 +46,20 @@ std::optional<std::vector<std::uint8_t>> ReadStoredValue(Registry& registry, Reg
     std::uint32_t size = 0;
     const long status = registry.RegQueryValueExW(key, Utf8ToUtf16(name), type, buffer, size);
     if (status == kErrorFileNotFound) {
-        std::printf("%.*s: not stored, left out\n", static_cast<int>(name.size()), name.data());
+        if (name != kAppSettingName) {
+            std::printf("%.*s: not stored, left out\n", static_cast<int>(name.size()), name.data());
+        }
         return std::nullopt;
+    }
+    if (name == kAppSettingName) {
+        if (status != kErrorSuccess || type != kRegBinary ||
+            !SettingsBackup::Fits(
+                name, std::span(buffer).first(std::min<std::size_t>(size, buffer.size())))) {
+            std::printf("AppSetting: refused by the program, left out\n");
+            return std::nullopt;
+        }
+        buffer.resize(size);
+        return buffer;
     }
     if (status != kErrorSuccess || type != kRegBinary || size != expected) {
         std::printf("%.*s: stored with %u bytes, not %u, left out\n", static_cast<int>(name.size()),
@@ -99,6 +116,25 @@ int Import(Registry& registry, const std::vector<BackupValue>& values) {
                        "; importing needs administrator rights)");
     }
     int result = 0;
+    // A backup from before the applications, or of none, restores none: its
+    // macro numbers are not those that applications stored now would play.
+    const bool hasApps = std::any_of(values.begin(), values.end(), [](const BackupValue& value) {
+        return value.name == kAppSettingName;
+    });
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    std::vector<std::uint8_t> probe(1);
+    const long appsStatus =
+        registry.RegQueryValueExW(key, Utf8ToUtf16(kAppSettingName), type, probe, size);
+    if (!hasApps && appsStatus != kErrorFileNotFound) {
+        const std::vector<std::uint8_t> none = AppFunctions().Encode();
+        if (registry.RegSetValueExW(key, Utf8ToUtf16(kAppSettingName), kRegBinary, none) !=
+            kErrorSuccess) {
+            result = Failure("cannot write AppSetting");
+        } else {
+            std::printf("AppSetting: not in the backup, no applications\n");
+        }
+    }
     for (const BackupValue& value : values) {
         const long status =
             registry.RegSetValueExW(key, Utf8ToUtf16(value.name), kRegBinary, value.bytes);
@@ -142,7 +178,8 @@ int RunOnFiles(const BackupOptions& options) {
         const bool inBackup =
             std::any_of(values->begin(), values->end(),
                         [&](const BackupValue& v) { return v.name == file.first; });
-        if (!inBackup || !stored) {
+        const bool written = inBackup || (name == kAppSettingName && stored);
+        if (!written || !stored) {
             std::printf("%s: not in the backup, %s left alone\n", name.c_str(), path.c_str());
         } else if (!WriteFileBytes(
                        path, std::string_view(reinterpret_cast<const char*>(stored->data.data()),

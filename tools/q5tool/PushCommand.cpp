@@ -7,6 +7,7 @@
 #include "ToolArguments.h"
 #include "device/CUSBDriver.h"
 #include "device/DevicePresence.h"
+#include "model/AppFunctions.h"
 #include "model/ButtonSetting.h"
 #include "model/ByteImage.h"
 #include "platform/sim/SimPlatform.h"
@@ -19,6 +20,7 @@ constexpr int kExitPushFailed = 1;
 
 struct PushOptions {
     std::optional<std::string> settingsPath;
+    std::optional<std::string> appsPath;
     bool hex = false;
 };
 
@@ -27,11 +29,12 @@ int ParseOptions(std::span<const std::string_view> args, PushOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--hex") {
             options.hex = true;
-        } else if (args[i] == "--settings") {
+        } else if (args[i] == "--settings" || args[i] == "--apps") {
+            const bool apps = args[i] == "--apps";
             if (i + 1 >= args.size()) {
-                return UsageError("--settings needs a value");
+                return UsageError(std::string(args[i]) + " needs a value");
             }
-            options.settingsPath = std::string(args[++i]);
+            (apps ? options.appsPath : options.settingsPath) = std::string(args[++i]);
         } else {
             return UsageError("push: unknown argument '" + std::string(args[i]) + "'");
         }
@@ -65,12 +68,23 @@ int RunPush(std::span<const std::string_view> args) {
         OverlayStoredValue(std::span(working.data(), ButtonSetting::kSize), *bytes);
     }
 
+    AppFunctions apps;
+    if (options.appsPath) {
+        const auto bytes = ReadFileBytes(*options.appsPath);
+        if (!bytes) {
+            return UsageError("cannot read applications file '" + *options.appsPath + "'");
+        }
+        // A value the program refuses means no applications, as at start.
+        apps = AppFunctions::Decode(*bytes).value_or(AppFunctions());
+    }
+
     sim::SimPlatform sim;
     sim.receiver.PlugIn();
     bool pushed = false;
     {
         CUSBDriver driver(sim.platform());
         DevicePresence presence(sim.platform(), driver, kToolDialog, working);
+        presence.UseApplications(apps);
         driver.StartDriverThread(kToolDialog);
         pushed = driver.OpenDevice() && presence.PushConfiguration();
     }

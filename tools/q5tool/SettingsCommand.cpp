@@ -41,6 +41,8 @@ int ParseOptions(std::span<const std::string_view> args, SettingsOptions& option
             valueName = kButtonNameValue;
         } else if (arg == "--macros") {
             valueName = kMacroSettingValue;
+        } else if (arg == "--apps") {
+            valueName = kAppSettingValue;
         } else if (arg == "--export" || arg == "--import") {
             if (i + 1 >= args.size()) {
                 return UsageError(std::string(arg) + " needs a file");
@@ -151,6 +153,31 @@ void AppendMacros(std::string& report, Input& input, const MacroTable& table) {
     }
 }
 
+// Each application with the slots it gives functions of its own; the other
+// slots follow the main assignment. Names are the code's labels, as the
+// main window shows them for the application.
+void AppendApplications(std::string& report, Input& input, SettingsStore& store) {
+    const AppFunctions& apps = store.workingApps();
+    if (apps.empty() && !store.appsRefused()) {
+        return;
+    }
+    report += StringPrintf("applications: %u%s\n", static_cast<unsigned>(apps.size()),
+                           store.appsRefused() ? " (the stored value was refused)" : "");
+    for (const AppEntry& app : apps.apps()) {
+        report += "application \"" + Utf16ToUtf8(app.name) + "\"\n";
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const auto& own = app.own[static_cast<std::size_t>(slot)];
+            const std::string label =
+                StringPrintf("  slot %2d %-24s", slot, std::string(GestureLabelKey(slot)).c_str());
+            if (own) {
+                AppendRecord(report, label, input, *own, {}, store.macros());
+            } else {
+                report += label + " as all applications\n";
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string SettingsReport(Input& input, SettingsStore& store) {
@@ -168,6 +195,7 @@ std::string SettingsReport(Input& input, SettingsStore& store) {
         AppendRecord(report, StringPrintf("extra %2u", static_cast<unsigned>(j)), input,
                      working.extra[j], {}, store.macros());
     }
+    AppendApplications(report, input, store);
     AppendMacros(report, input, store.macros());
     return report;
 }

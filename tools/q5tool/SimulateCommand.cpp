@@ -48,7 +48,11 @@ struct SimulateOptions {
     std::vector<TimedEvent> events;
     std::vector<std::u16string> processes;
     std::vector<std::u16string> windowClasses;
+    std::u16string foregroundProcess;
 };
+
+// The process of the foreground window, when --foreground-process names it.
+constexpr std::uint32_t kForegroundProcessId = 4242;
 
 std::optional<ForegroundChange> ParseForeground(std::string_view text) {
     ForegroundChange change;
@@ -82,7 +86,13 @@ int ParseOptions(std::span<const std::string_view> args, SimulateOptions& option
             }
             auto& names = arg == "--process" ? options.processes : options.windowClasses;
             names.push_back(Utf8ToUtf16(value));
-        } else if (arg == "--settings" || arg == "--macros" || arg == "--language") {
+        } else if (arg == "--foreground-process") {
+            if (!hasValue || args[i + 1].empty()) {
+                return UsageError("--foreground-process needs a non-empty name");
+            }
+            options.foregroundProcess = Utf8ToUtf16(args[++i]);
+        } else if (arg == "--settings" || arg == "--macros" || arg == "--apps" ||
+                   arg == "--language") {
             if (!hasValue) {
                 return UsageError(std::string(arg) + " needs a value");
             }
@@ -93,9 +103,10 @@ int ParseOptions(std::span<const std::string_view> args, SimulateOptions& option
             if (arg == "--language") {
                 options.languagePath = path;
             } else {
-                options.storedFiles.push_back(
-                    {std::u16string(arg == "--settings" ? kButtonSettingValue : kMacroSettingValue),
-                     path});
+                const std::u16string_view value = arg == "--settings" ? kButtonSettingValue
+                                                  : arg == "--apps"   ? kAppSettingValue
+                                                                      : kMacroSettingValue;
+                options.storedFiles.push_back({std::u16string(value), path});
             }
         } else if (arg == "--foreground") {
             if (!hasValue) {
@@ -170,6 +181,10 @@ void SetUpDesktop(const SimulateOptions& options, sim::SimPlatform& desktop) {
         options.windowClasses.empty()
             ? desktop.windows.AddWindow({}, u"Notepad", Rect{}, kWsVisible)
             : desktop.windows.FindWindowW(options.windowClasses.front().c_str(), nullptr);
+    if (!options.foregroundProcess.empty()) {
+        desktop.processes.SetWindowProcess(foreground, kForegroundProcessId,
+                                           options.foregroundProcess);
+    }
     ApplyForeground(desktop, foreground, {kDefaultForegroundTitle, 0});
     for (const auto& change : options.foreground) {
         if (change.fromMs == 0) {

@@ -17,7 +17,10 @@ SimulatedProgram::SimulatedProgram(sim::SimPlatform& desktop, const LanguageTabl
       social(desktop.platform(), system),
       executor(desktop.platform(),
                ActionCollaborators{scroller, media, system, social, keys, macros}),
-      dispatcher(desktop.clock, store.active(), executor) {}
+      foreground(desktop.windows, desktop.processes),
+      dispatcher(desktop.clock, store.active(), executor) {
+    dispatcher.UseApplications(store.activeApps(), foreground);
+}
 
 void SimulatedProgram::LoadStoredSettings() {
     store.ResetToFactory([this](ActionCode code) { return LabelOfCode(language, code); });

@@ -18,6 +18,7 @@
 #include "actions/SystemFunctions.h"
 #include "actions/WindowScroller.h"
 #include "i18n/LanguageTable.h"
+#include "model/ForegroundProgram.h"
 #include "model/GestureDispatcher.h"
 #include "model/SettingsStore.h"
 #include "platform/sim/SimPlatform.h"
@@ -47,6 +48,7 @@ public:
     SystemFunctions system;
     CFaceBookFunction social;
     ActionExecutor executor;
+    ForegroundProgram foreground;
     GestureDispatcher dispatcher;
 };
 

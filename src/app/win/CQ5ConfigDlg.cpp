@@ -272,6 +272,7 @@ void CQ5ConfigDlg::StartDevice() {
     const WindowHandle self = FromHwnd(m_hWnd);
     m_driver.StartDriverThread(self);
     m_presence = std::make_unique<DevicePresence>(m_platform, m_driver, self, m_store.working());
+    m_presence->UseApplications(m_store.workingApps());
     m_presence->Connect();
     m_presence->RegisterForArrival();
 }

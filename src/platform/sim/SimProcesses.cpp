@@ -39,4 +39,21 @@ void SimProcesses::CloseSnapshot(ProcessSnapshot snapshot) {
     snapshots_.erase(snapshot.value);
 }
 
+void SimProcesses::SetWindowProcess(WindowHandle window, std::uint32_t processId,
+                                    std::u16string exeName) {
+    windowProcesses_[window.value] = processId;
+    processNames_[processId] = std::move(exeName);
+}
+
+std::uint32_t SimProcesses::GetWindowThreadProcessId(WindowHandle window) {
+    const auto found = windowProcesses_.find(window.value);
+    return found == windowProcesses_.end() ? 0 : found->second;
+}
+
+std::u16string SimProcesses::ExeNameOfProcess(std::uint32_t processId) {
+    ++nameReads_;
+    const auto found = processNames_.find(processId);
+    return found == processNames_.end() ? std::u16string() : found->second;
+}
+
 }  // namespace q5::sim

@@ -2,7 +2,8 @@
  * The simulated running processes: a list of executable names that a
  * snapshot copies when it is taken. Taking a snapshot, or reading its first
  * entry, can be made to fail; open snapshots are counted so that a test can
- * see each one closed.
+ * see each one closed. A window can be given an owning process with its
+ * executable name; reads of names are counted.
  */
 #pragma once
 
@@ -22,11 +23,16 @@ public:
     void SetFirstEntryFailing(bool failing) { firstEntryFails_ = failing; }
     std::size_t OpenSnapshots() const { return snapshots_.size(); }
     std::size_t SnapshotsTaken() const { return taken_; }
+    // `window` belongs to process `processId`, which runs `exeName`.
+    void SetWindowProcess(WindowHandle window, std::uint32_t processId, std::u16string exeName);
+    std::size_t NameReads() const { return nameReads_; }
 
     ProcessSnapshot CreateProcessSnapshot() override;
     bool Process32FirstW(ProcessSnapshot snapshot, std::u16string& exeName) override;
     bool Process32NextW(ProcessSnapshot snapshot, std::u16string& exeName) override;
     void CloseSnapshot(ProcessSnapshot snapshot) override;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
+    std::u16string ExeNameOfProcess(std::uint32_t processId) override;
 
 private:
     struct Snapshot {
@@ -40,6 +46,9 @@ private:
     std::map<std::uintptr_t, Snapshot> snapshots_;
     std::uintptr_t nextHandle_ = 0x100;
     std::size_t taken_ = 0;
+    std::map<std::uintptr_t, std::uint32_t> windowProcesses_;
+    std::map<std::uint32_t, std::u16string> processNames_;
+    std::size_t nameReads_ = 0;
     bool snapshotFails_ = false;
     bool firstEntryFails_ = false;
 };

@@ -1,11 +1,17 @@
 #include "platform/win/WinProcesses.h"
 
+#include <string>
+#include <vector>
+
 #include <windows.h>
 // After <windows.h>, which it needs.
 #include <tlhelp32.h>
 
 namespace q5::win {
 namespace {
+
+// Image paths may be long (\\?\ paths); 32767 units hold any.
+constexpr std::size_t kMaxImagePath = 32768;
 
 static_assert(sizeof(PROCESSENTRY32W) == 568 || sizeof(PROCESSENTRY32W) == 556,
               "the process entry is 556 bytes (568 in a 64-bit program)");
@@ -54,6 +60,31 @@ bool WinProcesses::Process32NextW(ProcessSnapshot snapshot, std::u16string& exeN
 
 void WinProcesses::CloseSnapshot(ProcessSnapshot snapshot) {
     ::CloseHandle(ToHandle(snapshot));
+}
+
+std::uint32_t WinProcesses::GetWindowThreadProcessId(WindowHandle window) {
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(reinterpret_cast<HWND>(window.value), &processId);
+    return processId;
+}
+
+std::u16string WinProcesses::ExeNameOfProcess(std::uint32_t processId) {
+    // Limited queries are granted for processes of other users and of higher
+    // integrity too, where a full query would be refused.
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process == nullptr) {
+        return {};
+    }
+    std::vector<wchar_t> path(kMaxImagePath);
+    DWORD length = static_cast<DWORD>(path.size());
+    const BOOL read = ::QueryFullProcessImageNameW(process, 0, path.data(), &length);
+    ::CloseHandle(process);
+    if (!read) {
+        return {};
+    }
+    const std::u16string full(reinterpret_cast<const char16_t*>(path.data()), length);
+    const std::size_t folderEnd = full.find_last_of(u"\\/");
+    return folderEnd == std::u16string::npos ? full : full.substr(folderEnd + 1);
 }
 
 }  // namespace q5::win

@@ -1,5 +1,6 @@
 /*
- * Process snapshots through the tool-help functions of kernel32.
+ * Process snapshots through the tool-help functions of kernel32, and the
+ * executable of a window's process.
  */
 #pragma once
 
@@ -13,6 +14,8 @@ public:
     bool Process32FirstW(ProcessSnapshot snapshot, std::u16string& exeName) override;
     bool Process32NextW(ProcessSnapshot snapshot, std::u16string& exeName) override;
     void CloseSnapshot(ProcessSnapshot snapshot) override;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
+    std::u16string ExeNameOfProcess(std::uint32_t processId) override;
 };
 
 }  // namespace q5::win
