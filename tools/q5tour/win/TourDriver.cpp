@@ -186,7 +186,7 @@ bool TourDriver::ShowMainWindow() {
 }
 
 bool TourDriver::SelectSlot() {
-    if (!ClickAt(m_main, SlotButtonPoint(kTourSlot))) {
+    if (!ClickAtLayout(m_main, SlotButtonPoint(kTourSlot))) {
         return false;
     }
     // A selected slot shows the function button.
@@ -197,7 +197,7 @@ bool TourDriver::SelectSlot() {
 
 bool TourDriver::OpenFunctionMenu() {
     const std::vector<HWND> before = VisibleTopLevelWindows();
-    if (!ClickAt(m_main, FunctionButtonPoint())) {
+    if (!ClickAtLayout(m_main, FunctionButtonPoint())) {
         return false;
     }
     m_menu = NewMenuWindow(before);
@@ -250,7 +250,7 @@ bool TourDriver::ChooseFunction() {
 }
 
 bool TourDriver::Apply() {
-    if (!ClickAt(m_main, ApplyButtonPoint())) {
+    if (!ClickAtLayout(m_main, ApplyButtonPoint())) {
         return false;
     }
     const int wanted = static_cast<int>(kTourFunction);
@@ -294,7 +294,7 @@ bool TourDriver::CatchCombination() {
 // click that stops the recording.
 bool TourDriver::RecordMacro() {
     const auto record = [this] {
-        if (!ClickAt(m_editor, CenterOf(skin::kMacroRecordButton))) {
+        if (!ClickAtLayout(m_editor, CenterOf(skin::kMacroRecordButton))) {
             return false;
         }
         ::Sleep(kInputPauseMs);
@@ -302,10 +302,11 @@ bool TourDriver::RecordMacro() {
             return false;
         }
         ::Sleep(kInputPauseMs);
-        return ClickAt(m_editor, CenterOf(skin::kMacroRecordButton));
+        return ClickAtLayout(m_editor, CenterOf(skin::kMacroRecordButton));
     };
-    return (ChangesArea(m_editor, skin::kMacroNameList,
-                        [this] { return ClickAt(m_editor, CenterOf(skin::kMacroNewButton)); }) ||
+    return (ChangesArea(
+                m_editor, skin::kMacroNameList,
+                [this] { return ClickAtLayout(m_editor, CenterOf(skin::kMacroNewButton)); }) ||
             Fail("New added no macro to the macro editor")) &&
            (ChangesArea(m_editor, skin::kMacroEventList, record) ||
             Fail("the macro editor recorded nothing"));
@@ -313,7 +314,8 @@ bool TourDriver::RecordMacro() {
 
 // Does `act`, then waits until the client area `area` of `window` shows
 // something else.
-bool TourDriver::ChangesArea(HWND window, const Rect& area, const std::function<bool()>& act) {
+bool TourDriver::ChangesArea(HWND window, const Rect& layout, const std::function<bool()>& act) {
+    const Rect area = win::ScaleOf(window)(layout);
     const RgbImage before = CaptureArea(window, area);
     return act() && WaitUntil([&] { return CaptureArea(window, area).pixels != before.pixels; },
                               kStepLimitMs);
@@ -348,8 +350,8 @@ bool TourDriver::CloseEditor() {
 // The panel shows another page of pictures after a click on its next-page
 // arrow, and the first again after one on the previous-page arrow.
 bool TourDriver::ShowSecondPanelPage() {
-    m_secondPageShown = ChangesArea(m_main, skin::kMainPanel,
-                                    [this] { return ClickAt(m_main, NextPageButtonPoint()); });
+    m_secondPageShown = ChangesArea(
+        m_main, skin::kMainPanel, [this] { return ClickAtLayout(m_main, NextPageButtonPoint()); });
     return m_secondPageShown || Fail("the next-page arrow did not change the panel");
 }
 
@@ -358,7 +360,7 @@ bool TourDriver::RestoreFirstPanelPage() {
         return true;
     }
     return ChangesArea(m_main, skin::kMainPanel,
-                       [this] { return ClickAt(m_main, PreviousPageButtonPoint()); }) ||
+                       [this] { return ClickAtLayout(m_main, PreviousPageButtonPoint()); }) ||
            Fail("the previous-page arrow did not change the panel");
 }
 
@@ -414,6 +416,10 @@ bool TourDriver::FireGesture() {
                              static_cast<unsigned>(kTourExpectedInputEvents)));
 }
 
+bool TourDriver::ClickAtLayout(HWND window, Point layout) {
+    return ClickAt(window, win::ScaleOf(window)(layout));
+}
+
 bool TourDriver::ClickAt(HWND window, Point client) {
     POINT point{client.x, client.y};
     ::ClientToScreen(window, &point);
@@ -438,12 +444,12 @@ bool TourDriver::MoveTo(HWND window, Point client) {
     return ::SendInput(1, &move, sizeof(INPUT)) == 1 || Fail("SendInput refused the move");
 }
 
-HWND TourDriver::FindVisibleChildAt(const Rect& clientRect) const {
+HWND TourDriver::FindVisibleChildAt(const Rect& layout) const {
     struct Search {
         HWND parent;
         Rect wanted;
         HWND found;
-    } search{m_main, clientRect, nullptr};
+    } search{m_main, win::ScaleOf(m_main)(layout), nullptr};
     ::EnumChildWindows(
         m_main,
         [](HWND child, LPARAM data) {

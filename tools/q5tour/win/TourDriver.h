@@ -50,15 +50,20 @@ private:
     bool RestoreFirstPanelPage();
     bool FireGesture();
 
+    // A click at a client point of `window`: ClickAt in the window's pixels,
+    // ClickAtLayout at a point of its 96-DPI layout, scaled as the window is.
     bool ClickAt(HWND window, Point client);
+    bool ClickAtLayout(HWND window, Point layout);
     bool MoveTo(HWND window, Point client);
     bool PressKeys(std::initializer_list<WORD> keys);
     HWND NewMenuWindow(const std::vector<HWND>& known) const;
-    bool ChangesArea(HWND window, const Rect& area, const std::function<bool()>& act);
+    // `layout` is a rectangle of the window's 96-DPI layout.
+    bool ChangesArea(HWND window, const Rect& layout, const std::function<bool()>& act);
     static RgbImage CaptureArea(HWND window, const Rect& client);
     bool Screenshot(std::string_view name);
     static RgbImage CaptureSettled(const RECT& area);
-    HWND FindVisibleChildAt(const Rect& clientRect) const;
+    // The shown child of the main window at `layout` (96-DPI, scaled as the window is).
+    HWND FindVisibleChildAt(const Rect& layout) const;
     bool Fail(const std::string& why);
 
     TourOptions m_options;
