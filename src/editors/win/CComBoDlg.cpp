@@ -42,8 +42,7 @@ BOOL CComBoDlg::OnInitDialog() {
 }
 
 SIZE CComBoDlg::FaceSize() const {
-    return m_faces.Size(
-        {m_scale(skin::kComboFaceSize.width), m_scale(skin::kComboFaceSize.height)});
+    return m_faces.SizeAt(m_scale, skin::kComboFaceSize);
 }
 
 void CComBoDlg::PlaceWindow() {
@@ -75,14 +74,8 @@ void CComBoDlg::PlaceButtons() {
 void CComBoDlg::OnDpiChanged(int dpi, const RECT& suggested) {
     // On a monitor of another scale: the faces drawn for it, laid out at
     // the place the system suggests.
-    if (dpi == m_scale.dpi()) {
-        return;
-    }
-    m_scale = DisplayScale(dpi);
-    RelayOutSkinnedDialog(
-        m_hWnd, m_faces, m_scale,
-        {m_scale(skin::kComboFaceSize.width), m_scale(skin::kComboFaceSize.height)}, suggested,
-        [this] { PlaceButtons(); });
+    RelayOutSkinnedDialog(m_hWnd, m_faces, m_scale, dpi, skin::kComboFaceSize, suggested,
+                          [this] { PlaceButtons(); });
 }
 
 BOOL CComBoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

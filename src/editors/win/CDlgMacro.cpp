@@ -90,8 +90,7 @@ int CDlgMacro::ChosenMacro() const {
 }
 
 SIZE CDlgMacro::FaceSize() const {
-    return m_faces.Size(
-        {m_scale(skin::kMacroFaceSize.width), m_scale(skin::kMacroFaceSize.height)});
+    return m_faces.SizeAt(m_scale, skin::kMacroFaceSize);
 }
 
 void CDlgMacro::PlaceWindow() {
@@ -213,14 +212,8 @@ void CDlgMacro::PlaceCountField() {
 void CDlgMacro::OnDpiChanged(int dpi, const RECT& suggested) {
     // On a monitor of another scale: the faces drawn for it, laid out at
     // the place the system suggests.
-    if (dpi == m_scale.dpi()) {
-        return;
-    }
-    m_scale = DisplayScale(dpi);
-    RelayOutSkinnedDialog(
-        m_hWnd, m_faces, m_scale,
-        {m_scale(skin::kMacroFaceSize.width), m_scale(skin::kMacroFaceSize.height)}, suggested,
-        [this] { PlaceControls(); });
+    RelayOutSkinnedDialog(m_hWnd, m_faces, m_scale, dpi, skin::kMacroFaceSize, suggested,
+                          [this] { PlaceControls(); });
 }
 
 BOOL CDlgMacro::OnInitDialog() {

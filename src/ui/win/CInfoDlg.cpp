@@ -56,19 +56,14 @@ void CInfoDlg::PlaceButtons() {
 }
 
 SIZE CInfoDlg::FaceSize() const {
-    return m_faces.Size({m_scale(skin::kInfoFaceSize.width), m_scale(skin::kInfoFaceSize.height)});
+    return m_faces.SizeAt(m_scale, skin::kInfoFaceSize);
 }
 
 void CInfoDlg::OnDpiChanged(int dpi, const RECT& suggested) {
     // On a monitor of another scale: the faces drawn for it, laid out at
     // the place the system suggests.
-    if (dpi == m_scale.dpi()) {
-        return;
-    }
-    m_scale = DisplayScale(dpi);
-    RelayOutSkinnedDialog(m_hWnd, m_faces, m_scale,
-                          {m_scale(skin::kInfoFaceSize.width), m_scale(skin::kInfoFaceSize.height)},
-                          suggested, [this] { PlaceButtons(); });
+    RelayOutSkinnedDialog(m_hWnd, m_faces, m_scale, dpi, skin::kInfoFaceSize, suggested,
+                          [this] { PlaceButtons(); });
 }
 
 BOOL CInfoDlg::OnInitDialog() {

@@ -31,24 +31,23 @@ void SkinFaces::PaintNormal(HDC dc) const {
     PaintBitmap(dc, m_normal);
 }
 
-void SkinFaces::CreateButton(CGDIBitmapBtn& button, const Rect& rect, CWnd* parent) const {
-    const RECT place = ToRect(rect);
-    button.Create(place, parent);
-    button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
-}
-
 void SkinFaces::PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const {
     const RECT place = ToRect(rect);
     button.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
     button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
 }
 
-void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale scale, SIZE fallback,
-                           const RECT& suggested, const std::function<void()>& placeControls) {
+void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale& scale, int dpi,
+                           skin::Size face, const RECT& suggested,
+                           const std::function<void()>& placeControls) {
+    if (DisplayScale(dpi) == scale) {
+        return;
+    }
+    scale = DisplayScale(dpi);
     faces.Reload(scale.dpi());
     placeControls();
-    const SIZE face = faces.Size(fallback);
-    ::SetWindowPos(dialog, nullptr, suggested.left, suggested.top, face.cx, face.cy,
+    const SIZE size = faces.SizeAt(scale, face);
+    ::SetWindowPos(dialog, nullptr, suggested.left, suggested.top, size.cx, size.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::InvalidateRect(dialog, nullptr, TRUE);
 }

@@ -13,6 +13,7 @@
 
 #include "platform/PlatformTypes.h"
 #include "ui/DisplayScale.h"
+#include "ui/SkinLayout.h"
 #include "ui/win/CGDIBitmapBtn.h"
 
 namespace q5::win {
@@ -35,12 +36,12 @@ public:
     HBITMAP Pressed() const { return m_pressed; }
     // The normal face's size; `fallback` when it could not be loaded.
     SIZE Size(SIZE fallback) const;
+    // The normal face's size, else `face` (its 96-DPI size) at `scale`.
+    SIZE SizeAt(DisplayScale scale, skin::Size face) const {
+        return Size(SIZE{scale(face.width), scale(face.height)});
+    }
     // Copies the normal face to (0, 0) of `dc` in its full size.
     void PaintNormal(HDC dc) const;
-    // Creates `button` at `rect` of `parent` showing the faces' parts under
-    // it (the normal face also when disabled); `rect` is at the faces'
-    // scale.
-    void CreateButton(CGDIBitmapBtn& button, const Rect& rect, CWnd* parent) const;
     // Moves `button` to `rect` (at the faces' scale) and cuts its images anew.
     void PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const;
 
@@ -51,13 +52,14 @@ private:
     std::array<int, 3> m_ids{};
 };
 
-// A skinned dialog moved to a monitor of another scale (WM_DPICHANGED):
-// its faces drawn for `scale`, its controls placed again by
-// `placeControls` (their parts of the new faces taken before anything
-// paints), the window at the suggested corner in the size of the normal
-// face, `fallback` where it could not be loaded.
-void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale scale, SIZE fallback,
-                           const RECT& suggested, const std::function<void()>& placeControls);
+// A skinned dialog moved to a monitor of `dpi` (WM_DPICHANGED): `scale`
+// becomes that DPI's, the faces are drawn for it, the controls placed again
+// by `placeControls` (their parts of the new faces taken before anything
+// paints), and the window goes to the suggested corner in the size of the
+// normal face (`face` is its 96-DPI size). Nothing for the DPI it has.
+void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale& scale, int dpi,
+                           skin::Size face, const RECT& suggested,
+                           const std::function<void()>& placeControls);
 
 RECT ToRect(const Rect& r);
 // DrawTextW of `text` in `where` with `format`, in the DC's font and colour.
