@@ -107,8 +107,16 @@ protected:
         const RECT at{frame.left + r.left, frame.top + r.top, frame.left + r.right,
                       frame.top + r.bottom};
         const POINT p{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
-        ASSERT_TRUE(
-            test::WaitUntil([&] { return ::GetParent(::WindowFromPoint(p)) == window; }, 5000));
+        // The button itself, not the mouse picture it shows in place of
+        // once a slot is selected.
+        ASSERT_TRUE(test::WaitUntil(
+            [&] {
+                const HWND under = ::WindowFromPoint(p);
+                RECT shown{};
+                ::GetWindowRect(under, &shown);
+                return ::GetParent(under) == window && ::EqualRect(&shown, &at);
+            },
+            5000));
         ClickCentreOf(at);
     }
     // Opens the function menu with its button and chooses `code` in it.

@@ -148,9 +148,21 @@ protected:
     }
     void Click(const Rect& r) {
         const POINT p = At(r);
-        // Wait until the button is really on the screen there.
-        ASSERT_TRUE(
-            test::WaitUntil([&] { return ::GetParent(::WindowFromPoint(p)) == window; }, 5000));
+        RECT frame{};
+        ::GetWindowRect(window, &frame);
+        const Rect scaled = Scale()(r);
+        const RECT at{frame.left + scaled.left, frame.top + scaled.top, frame.left + scaled.right,
+                      frame.top + scaled.bottom};
+        // Wait until the button itself is on the screen there, not the
+        // mouse picture it shows in place of once a slot is selected.
+        ASSERT_TRUE(test::WaitUntil(
+            [&] {
+                const HWND under = ::WindowFromPoint(p);
+                RECT shown{};
+                ::GetWindowRect(under, &shown);
+                return ::GetParent(under) == window && ::EqualRect(&shown, &at);
+            },
+            5000));
         test::ClickAt(p.x, p.y);
         test::Settle();
         ::Sleep(150);
