@@ -13,6 +13,12 @@ namespace {
 // The whole structure, as the shell of every supported release accepts it.
 constexpr DWORD kTrayDataSize = sizeof(NOTIFYICONDATAW);
 
+// A shell that is still starting (the program starts at logon) or is busy
+// refuses the icon or times out: it is asked again every second for two
+// minutes, after which TaskbarCreated is the only second chance.
+constexpr UINT kTrayRetryPeriodMs = 1000;
+constexpr int kTrayRetryLimit = 120;
+
 }  // namespace
 
 CTrayDialog::CTrayDialog(UINT templateId, TextLookup texts, CWnd* parent)
@@ -39,10 +45,34 @@ void CTrayDialog::AddTrayIcon() {
     // unless they let it in, and without it the icon would be lost for good
     // when the shell restarts or starts after the program.
     ::ChangeWindowMessageFilterEx(m_hWnd, m_taskbarCreated, MSGFLT_ALLOW, nullptr);
-    m_shellNotify(NIM_ADD, &m_trayData);
+    m_trayRetries = 0;
+    PutIconInTray();
+}
+
+// A NIM_ADD that timed out may still have added the icon: then the shell
+// refuses a second one but accepts a change to it.
+void CTrayDialog::PutIconInTray() {
+    if (m_shellNotify(NIM_ADD, &m_trayData) || m_shellNotify(NIM_MODIFY, &m_trayData)) {
+        KillTimer(kTrayRetryTimer);
+        return;
+    }
+    if (m_trayRetries++ < kTrayRetryLimit) {
+        SetTimer(kTrayRetryTimer, kTrayRetryPeriodMs);
+    } else {
+        KillTimer(kTrayRetryTimer);
+    }
+}
+
+void CTrayDialog::OnTimer(UINT_PTR id) {
+    if (id == kTrayRetryTimer) {
+        PutIconInTray();
+        return;
+    }
+    CDialog::OnTimer(id);
 }
 
 void CTrayDialog::RemoveTrayIcon() {
+    KillTimer(kTrayRetryTimer);
     m_shellNotify(NIM_DELETE, &m_trayData);
 }
 
@@ -122,7 +152,8 @@ LRESULT CTrayDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     if (msg == m_taskbarCreated) {
         // The shell restarted and forgot the icon.
-        m_shellNotify(NIM_ADD, &m_trayData);
+        m_trayRetries = 0;
+        PutIconInTray();
         return 0;
     }
     return CDialog::HandleMessage(msg, wParam, lParam);

@@ -210,6 +210,44 @@ TEST(TrayIcon, ShellRestartAddsTheIconAgain) {
     EXPECT_EQ(static_cast<DWORD>(NIM_DELETE), calls[2].message);
 }
 
+// A shell still starting at logon refuses the icon: it is asked again a
+// second later, and once it holds the icon nobody asks any more.
+TEST(TrayIcon, RefusedIconIsAskedForAgain) {
+    std::vector<ShellCall> calls;
+    TrayTestDialog dialog(test::SampleTexts(), calls);
+    int refusals = 2;  // the first add, and the change that checks for it
+    dialog.SetShellNotify([&](DWORD message, NOTIFYICONDATAW* data) {
+        calls.push_back({message, *data});
+        return refusals-- > 0 ? FALSE : TRUE;
+    });
+    const DWORD start = ::GetTickCount();
+    DWORD askedAgainAfter = 0;
+    test::TimerScript script({
+        [&] {
+            if (calls.size() < 3 && ::GetTickCount() - start < 2500) {
+                return false;
+            }
+            askedAgainAfter = ::GetTickCount() - start;
+            return true;
+        },
+        // Watched for two retry periods: nothing more is asked.
+        [&] { return ::GetTickCount() - start > 3000; },
+        [&] {
+            dialog.PostMessageW(WM_CLOSE);
+            return true;
+        },
+    });
+    dialog.DoModal();
+    ASSERT_EQ(4u, calls.size());
+    EXPECT_EQ(static_cast<DWORD>(NIM_ADD), calls[0].message);
+    EXPECT_EQ(static_cast<DWORD>(NIM_MODIFY), calls[1].message);
+    EXPECT_EQ(static_cast<DWORD>(NIM_ADD), calls[2].message);
+    EXPECT_EQ(0x600u, calls[2].data.uCallbackMessage);
+    EXPECT_NE(nullptr, calls[2].data.hIcon);
+    EXPECT_GE(askedAgainAfter, 900u);
+    EXPECT_EQ(static_cast<DWORD>(NIM_DELETE), calls[3].message);
+}
+
 // Right click on the icon, then a real click on the menu's first item: the
 // hidden window comes back at its saved place with its taskbar button, and
 // the program goes on.
