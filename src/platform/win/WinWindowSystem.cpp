@@ -80,6 +80,10 @@ bool WinWindowSystem::EnumChildWindows(WindowHandle parent,
            FALSE;
 }
 
+bool WinWindowSystem::EnumWindows(const std::function<bool(WindowHandle)>& callback) {
+    return ::EnumWindows(EnumerateOne, reinterpret_cast<LPARAM>(&callback)) != FALSE;
+}
+
 std::u16string WinWindowSystem::GetClassNameW(WindowHandle window) {
     wchar_t name[kClassNameCapacity]{};
     const int length = ::GetClassNameW(ToHwnd(window), name, static_cast<int>(kClassNameCapacity));
@@ -99,6 +103,10 @@ std::u16string WinWindowSystem::GetWindowTextW(WindowHandle window) {
     }
     return std::u16string(reinterpret_cast<const char16_t*>(text),
                           static_cast<std::size_t>(length));
+}
+
+bool WinWindowSystem::IsWindowVisible(WindowHandle window) {
+    return ::IsWindowVisible(ToHwnd(window)) != FALSE;
 }
 
 std::int32_t WinWindowSystem::GetWindowLongW(WindowHandle window, std::int32_t index) {
