@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,25 @@ HMENU MenuOf(HWND window) {
     return reinterpret_cast<HMENU>(::SendMessageW(window, MN_GETHMENU, 0, 0));
 }
 
+// A step of a timer script that waits for the menu to open (at most 3 s),
+// then acts on it.
+test::TimerScript::Step OnceTheMenuIsOpen(std::function<void(HWND window, HMENU menu)> act) {
+    return [act = std::move(act), waits = 0]() mutable {
+        HWND window = MenuWindow();
+        if (!window) {
+            return ++waits > 50;
+        }
+        act(window, MenuOf(window));
+        return true;
+    };
+}
+
+// What the menu shows now.
+RgbImage MenuShot(HWND window) {
+    ::UpdateWindow(window);
+    return CaptureWindow(window);
+}
+
 // Types `text` as a keyboard's Unicode packets, then Enter.
 void TypeAndEnter(const std::u16string& text) {
     std::vector<INPUT> keys;
@@ -114,6 +134,18 @@ HWND FileDialogOf(HWND owner) {
         }
     }
     return nullptr;
+}
+
+// A step of a timer script that waits for the file dialog of `owner` (at
+// most 9 s), then types `text` and Enter into it.
+test::TimerScript::Step TypeIntoTheFileDialog(HWND owner, std::u16string text) {
+    return [owner, text = std::move(text), waits = 0]() mutable {
+        if (!FileDialogOf(owner)) {
+            return ++waits > 150;
+        }
+        TypeAndEnter(text);
+        return true;
+    };
 }
 
 class ProgramMenuTest : public ::testing::Test {
@@ -237,20 +269,13 @@ TEST_F(ProgramMenuTest, AClickOnNotepadsRowChoosesIt) {
     RECT menuRect{};
     RECT row{};
     int rows = 0;
-    int waits = 0;
-    test::TimerScript script({[&] {
-        HWND menu = MenuWindow();
-        if (!menu) {
-            return ++waits > 50;
-        }
-        rows = ::GetMenuItemCount(MenuOf(menu));
-        ::GetMenuItemRect(nullptr, MenuOf(menu), static_cast<UINT>(notepad), &row);
-        ::GetWindowRect(menu, &menuRect);
-        ::UpdateWindow(menu);
-        shot = CaptureWindow(menu);
+    test::TimerScript script({OnceTheMenuIsOpen([&](HWND window, HMENU menu) {
+        rows = ::GetMenuItemCount(menu);
+        ::GetMenuItemRect(nullptr, menu, static_cast<UINT>(notepad), &row);
+        ::GetWindowRect(window, &menuRect);
+        shot = MenuShot(window);
         test::ClickAt((row.left + row.right) / 2, (row.top + row.bottom) / 2);
-        return true;
-    }});
+    })});
     const auto chosen = ChooseProgramToAdd(m_owner, kAnchor, list, icons, m_texts);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, list[static_cast<std::size_t>(notepad)]);
@@ -280,19 +305,12 @@ TEST_F(ProgramMenuTest, WithoutProgramsADisabledNoteAndEscapeChoosesNothing) {
     RgbImage shot;
     UINT noteState = 0;
     int rows = 0;
-    int waits = 0;
-    test::TimerScript script({[&] {
-        HWND menu = MenuWindow();
-        if (!menu) {
-            return ++waits > 50;
-        }
-        rows = ::GetMenuItemCount(MenuOf(menu));
-        noteState = ::GetMenuState(MenuOf(menu), 0, MF_BYPOSITION);
-        ::UpdateWindow(menu);
-        shot = CaptureWindow(menu);
-        ::PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-        return true;
-    }});
+    test::TimerScript script({OnceTheMenuIsOpen([&](HWND window, HMENU menu) {
+        rows = ::GetMenuItemCount(menu);
+        noteState = ::GetMenuState(menu, 0, MF_BYPOSITION);
+        shot = MenuShot(window);
+        ::PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+    })});
     EXPECT_EQ(ChooseProgramToAdd(m_owner, kAnchor, {}, icons, m_texts), std::nullopt);
     EXPECT_EQ(rows, 3);
     EXPECT_NE(noteState & MF_GRAYED, 0u);
@@ -303,25 +321,13 @@ TEST_F(ProgramMenuTest, BrowseGivesTheExecutableTypedIntoTheFileDialog) {
     const std::u16string path = WinProcesses().ImagePathOfProcess(s_notepad.dwProcessId);
     ASSERT_FALSE(path.empty());
     ProgramIcons icons;
-    int waits = 0;
     test::TimerScript script({
-        [&] {
-            HWND menu = MenuWindow();
-            if (!menu) {
-                return ++waits > 50;
-            }
+        OnceTheMenuIsOpen([](HWND, HMENU menu) {
             RECT browse{};
-            ::GetMenuItemRect(nullptr, MenuOf(menu), 2, &browse);
+            ::GetMenuItemRect(nullptr, menu, 2, &browse);
             test::ClickAt((browse.left + browse.right) / 2, (browse.top + browse.bottom) / 2);
-            return true;
-        },
-        [&] {
-            if (!FileDialogOf(m_owner)) {
-                return ++waits > 150;
-            }
-            TypeAndEnter(path);
-            return true;
-        },
+        }),
+        TypeIntoTheFileDialog(m_owner, path),
     });
     const auto chosen = ChooseProgramToAdd(m_owner, kAnchor, {}, icons, m_texts);
     ASSERT_TRUE(chosen.has_value());
@@ -337,14 +343,7 @@ TEST_F(ProgramMenuTest, BrowsingToAFileThatIsNoProgramGivesNothing) {
         reinterpret_cast<const char16_t*>(windows) + std::u16string(u"\\win.ini");
     ASSERT_NE(::GetFileAttributesW(reinterpret_cast<const wchar_t*>(notAProgram.c_str())),
               INVALID_FILE_ATTRIBUTES);
-    int waits = 0;
-    test::TimerScript script({[&] {
-        if (!FileDialogOf(m_owner)) {
-            return ++waits > 150;
-        }
-        TypeAndEnter(notAProgram);
-        return true;
-    }});
+    test::TimerScript script({TypeIntoTheFileDialog(m_owner, notAProgram)});
     EXPECT_EQ(BrowseForProgram(m_owner, m_texts), std::nullopt);
     EXPECT_TRUE(script.Finished());
 }
