@@ -21,7 +21,7 @@ bool Listed(std::span<const std::u16string_view> names, std::u16string_view name
 }  // namespace
 
 bool ProgramChoices::IsTaskbarWindow(WindowHandle window) const {
-    if (!windows_.IsWindowVisible(window)) {
+    if (!windows_.IsWindowVisible(window) || windows_.IsWindowCloaked(window)) {
         return false;
     }
     const auto exStyle = static_cast<std::uint32_t>(windows_.GetWindowLongW(window, kGwlExStyle));

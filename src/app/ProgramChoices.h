@@ -1,8 +1,8 @@
 /*
  * The programs the user may give functions of their own: one entry per
- * executable behind the windows a user sees in the taskbar (visible, titled,
- * top-level windows that are neither tool windows nor owned, unless they ask
- * for a taskbar button), without the applications that have functions
+ * executable behind the windows a user sees in the taskbar (visible and not
+ * cloaked, titled, top-level windows that are neither tool windows nor
+ * owned, unless they ask for a taskbar button), without the applications that have functions
  * already and without our own programs, sorted by name ignoring case.
  */
 #pragma once

@@ -76,6 +76,10 @@ public:
     virtual std::u16string GetWindowTextW(WindowHandle window) = 0;
     // Whether the window and every parent above it have the visible style.
     virtual bool IsWindowVisible(WindowHandle window) = 0;
+    // Whether the desktop window manager keeps a visible window off the
+    // screen (a window of another virtual desktop, a suspended store app);
+    // false where the system cannot tell.
+    virtual bool IsWindowCloaked(WindowHandle window) = 0;
     // 0 when the window does not exist.
     virtual std::int32_t GetWindowLongW(WindowHandle window, std::int32_t index) = 0;
     // The window's rectangle in screen coordinates.

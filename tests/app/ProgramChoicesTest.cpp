@@ -76,6 +76,9 @@ TEST_F(ProgramChoicesTest, OnlyWindowsWithATaskbarButtonCount) {
     const WindowHandle owned = Window(13, u"C:\\owned.exe", u"Find");
     desk.windows.Find(owned)->owner = main;
     Window(14, u"C:\\untitled.exe", u"");
+    // Kept off the screen by the window manager (another virtual desktop).
+    const WindowHandle cloaked = Window(17, u"C:\\cloaked.exe", u"Elsewhere");
+    desk.windows.Find(cloaked)->cloaked = true;
     // An owned window that asks for a taskbar button (WS_EX_APPWINDOW) has one.
     const WindowHandle ownedApp = Window(15, u"C:\\ownedapp.exe", u"Own button");
     desk.windows.Find(ownedApp)->owner = main;

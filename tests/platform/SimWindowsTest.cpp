@@ -112,7 +112,7 @@ TEST_F(SimWindowsTest, EnumWindowsVisitsTopLevelWindowsOnly) {
     EXPECT_THAT(seen, ElementsAre(first, second, third));
 }
 
-TEST_F(SimWindowsTest, VisibilityFollowsTheParentsAndOwnerAndExStyleAreKept) {
+TEST_F(SimWindowsTest, VisibilityFollowsTheParentsAndOwnerExStyleAndCloakingAreKept) {
     const WindowHandle shown = windows.AddWindow({}, u"Shown", kScreen);
     const WindowHandle hidden = windows.AddWindow({}, u"Hidden", kScreen, 0);
     const WindowHandle inHidden = windows.AddWindow(hidden, u"Child", kScreen, kWsVisible);
@@ -132,6 +132,11 @@ TEST_F(SimWindowsTest, VisibilityFollowsTheParentsAndOwnerAndExStyleAreKept) {
               static_cast<std::int32_t>(kWsExToolWindow));
     EXPECT_EQ(windows.GetWindowLongW(hidden, kGwlStyle), 0);
     EXPECT_EQ(windows.GetWindowLongW(shown, kGwlExStyle), 0);
+    EXPECT_FALSE(windows.IsWindowCloaked(shown));
+    windows.Find(shown)->cloaked = true;
+    EXPECT_TRUE(windows.IsWindowCloaked(shown));
+    EXPECT_TRUE(windows.IsWindowVisible(shown));
+    EXPECT_FALSE(windows.IsWindowCloaked({0x999}));
 }
 
 TEST_F(SimWindowsTest, ClassNamesAreCutToTheBuffer) {

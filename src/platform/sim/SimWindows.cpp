@@ -253,6 +253,11 @@ bool SimWindows::IsWindowVisible(WindowHandle window) {
     return !Find(found->parent) || IsWindowVisible(found->parent);
 }
 
+bool SimWindows::IsWindowCloaked(WindowHandle window) {
+    const SimWindow* found = Find(window);
+    return found && found->cloaked;
+}
+
 std::int32_t SimWindows::GetWindowLongW(WindowHandle window, std::int32_t index) {
     const SimWindow* found = Find(window);
     if (!found) {

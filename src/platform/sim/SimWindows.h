@@ -1,7 +1,7 @@
 /*
  * The simulated desktop's windows: a scripted window tree with classes,
- * titles, styles and extended styles, screen rectangles, parents, owners
- * and z-order, the cursor, the
+ * titles, styles and extended styles, screen rectangles, parents, owners,
+ * cloaking and z-order, the cursor, the
  * foreground window and the system metrics. Each window also keeps the
  * messages it received (filled by SimWindowMessages).
  *
@@ -32,6 +32,7 @@ struct SimWindow {
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;
     WindowHandle owner;  // of a top-level window
+    bool cloaked = false;
     Rect rect;
     std::vector<WindowHandle> children;  // z-order, topmost first
     std::vector<WindowMessage> received;
@@ -83,6 +84,7 @@ public:
     std::u16string GetClassNameW(WindowHandle window) override;
     std::u16string GetWindowTextW(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
+    bool IsWindowCloaked(WindowHandle window) override;
     std::int32_t GetWindowLongW(WindowHandle window, std::int32_t index) override;
     bool GetWindowRect(WindowHandle window, Rect& rect) override;
     std::int32_t GetSystemMetrics(std::int32_t index) override;

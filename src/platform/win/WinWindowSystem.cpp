@@ -1,6 +1,8 @@
 #include "platform/win/WinWindowSystem.h"
 
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <dwmapi.h>
 
 #include "platform/win/WinHandles.h"
 
@@ -107,6 +109,14 @@ std::u16string WinWindowSystem::GetWindowTextW(WindowHandle window) {
 
 bool WinWindowSystem::IsWindowVisible(WindowHandle window) {
     return ::IsWindowVisible(ToHwnd(window)) != FALSE;
+}
+
+bool WinWindowSystem::IsWindowCloaked(WindowHandle window) {
+    // Windows before 8 know no cloaking and refuse the attribute.
+    DWORD cloaked = 0;
+    return SUCCEEDED(
+               ::DwmGetWindowAttribute(ToHwnd(window), DWMWA_CLOAKED, &cloaked, sizeof cloaked)) &&
+           cloaked != 0;
 }
 
 std::int32_t WinWindowSystem::GetWindowLongW(WindowHandle window, std::int32_t index) {

@@ -27,6 +27,7 @@ public:
     std::u16string GetClassNameW(WindowHandle window) override;
     std::u16string GetWindowTextW(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
+    bool IsWindowCloaked(WindowHandle window) override;
     std::int32_t GetWindowLongW(WindowHandle window, std::int32_t index) override;
     bool GetWindowRect(WindowHandle window, Rect& rect) override;
     std::int32_t GetSystemMetrics(std::int32_t index) override;
