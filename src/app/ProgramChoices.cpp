@@ -31,9 +31,8 @@ bool ProgramChoices::IsTaskbarWindow(WindowHandle window) const {
     return (exStyle & kWsExToolWindow) == 0 && !windows_.GetWindow(window, kGwOwner);
 }
 
-std::optional<ProgramChoice> ProgramChoices::ProgramOf(WindowHandle window,
+std::optional<ProgramChoice> ProgramChoices::ProgramOf(std::uint32_t processId,
                                                        std::u16string title) const {
-    const std::uint32_t processId = processes_.GetWindowThreadProcessId(window);
     if (processId == 0) {
         return std::nullopt;
     }
@@ -63,7 +62,7 @@ std::vector<ProgramChoice> ProgramChoices::List(
         if (!seenProcesses.insert(processId).second) {
             return true;
         }
-        std::optional<ProgramChoice> program = ProgramOf(window, std::move(title));
+        std::optional<ProgramChoice> program = ProgramOf(processId, std::move(title));
         if (!program || added.Find(program->exeName) || Listed(leaveOut, program->exeName)) {
             return true;
         }

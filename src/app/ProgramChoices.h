@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,8 +43,8 @@ public:
 
 private:
     bool IsTaskbarWindow(WindowHandle window) const;
-    // The program of a window's process; none when its name cannot be read.
-    std::optional<ProgramChoice> ProgramOf(WindowHandle window, std::u16string title) const;
+    // The program a process runs; none when its name cannot be read.
+    std::optional<ProgramChoice> ProgramOf(std::uint32_t processId, std::u16string title) const;
 
     WindowSystem& windows_;
     Processes& processes_;
