@@ -98,6 +98,12 @@ bool SameExeName(std::u16string_view a, std::u16string_view b) {
                       [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
+bool ExeNameLess(std::u16string_view a, std::u16string_view b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](char16_t x, char16_t y) { return FoldCase(x) < FoldCase(y); });
+}
+
 std::optional<AppFunctions> AppFunctions::Decode(std::span<const std::uint8_t> value) {
     if (value.size() < kHeaderSize + kChecksumSize || value.size() > kMaxEncodedSize) {
         return std::nullopt;

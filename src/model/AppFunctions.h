@@ -94,5 +94,7 @@ private:
 
 // Whether two executable names are the same, ignoring case.
 bool SameExeName(std::u16string_view a, std::u16string_view b);
+// Whether `a` sorts before `b`, ignoring case as SameExeName does.
+bool ExeNameLess(std::u16string_view a, std::u16string_view b);
 
 }  // namespace q5

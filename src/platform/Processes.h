@@ -6,8 +6,10 @@
  */
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/PlatformTypes.h"
 
@@ -18,6 +20,13 @@ struct ProcessSnapshot {
     std::uintptr_t value = 0;
     explicit operator bool() const { return value != 0; }
 };
+
+// The file name of an executable's path: what follows its last folder
+// separator, the whole path when it has none.
+inline std::u16string_view FileNameOfPath(std::u16string_view path) {
+    const std::size_t folderEnd = path.find_last_of(u"\\/");
+    return folderEnd == std::u16string_view::npos ? path : path.substr(folderEnd + 1);
+}
 
 class Processes {
 public:
@@ -36,6 +45,9 @@ public:
     // The executable's file name (without its folder) of that process; empty
     // when it cannot be read.
     virtual std::u16string ExeNameOfProcess(std::uint32_t processId) = 0;
+    // The full path of that process's executable; empty when it cannot be
+    // read.
+    virtual std::u16string ImagePathOfProcess(std::uint32_t processId) = 0;
 };
 
 }  // namespace q5

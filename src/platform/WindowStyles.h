@@ -16,6 +16,9 @@ inline constexpr std::uint32_t kWsMinimizeBox = 0x00020000;
 inline constexpr std::uint32_t kWsMaximizeBox = 0x00010000;
 inline constexpr std::uint32_t kWsOverlappedWindow = 0x00CF0000;
 
+// Extended styles: a tool window has no taskbar button.
+inline constexpr std::uint32_t kWsExToolWindow = 0x00000080;
+
 // Scroll-bar control styles.
 inline constexpr std::uint32_t kSbsVert = 0x0001;
 inline constexpr std::uint32_t kSbsSizeBox = 0x0008;

@@ -17,12 +17,14 @@
 
 namespace q5 {
 
-// GetWindowLongW index of the window style.
+// GetWindowLongW indexes of the window style and the extended style.
 inline constexpr std::int32_t kGwlStyle = -16;
+inline constexpr std::int32_t kGwlExStyle = -20;
 
 // GetWindow relations.
 inline constexpr std::uint32_t kGwHwndNext = 2;
 inline constexpr std::uint32_t kGwHwndPrev = 3;
+inline constexpr std::uint32_t kGwOwner = 4;
 inline constexpr std::uint32_t kGwChild = 5;
 
 // GetSystemMetrics index: non-zero when the mouse buttons are swapped.
@@ -62,6 +64,9 @@ public:
     // window when `parent` is null) until it returns false.
     virtual bool EnumChildWindows(WindowHandle parent,
                                   const std::function<bool(WindowHandle)>& callback) = 0;
+    // Calls `callback` for every top-level window, topmost first, until it
+    // returns false; their children are not visited.
+    virtual bool EnumWindows(const std::function<bool(WindowHandle)>& callback) = 0;
 
     // The class name, cut to kClassNameCapacity - 1 code units; empty when
     // the window does not exist.
@@ -69,6 +74,12 @@ public:
     // The window's title, cut to kWindowTextCapacity - 1 code units; empty
     // when the window does not exist or has none.
     virtual std::u16string GetWindowTextW(WindowHandle window) = 0;
+    // Whether the window and every parent above it have the visible style.
+    virtual bool IsWindowVisible(WindowHandle window) = 0;
+    // Whether the desktop window manager keeps a visible window off the
+    // screen (a window of another virtual desktop, a suspended store app);
+    // false where the system cannot tell.
+    virtual bool IsWindowCloaked(WindowHandle window) = 0;
     // 0 when the window does not exist.
     virtual std::int32_t GetWindowLongW(WindowHandle window, std::int32_t index) = 0;
     // The window's rectangle in screen coordinates.

@@ -141,6 +141,16 @@ TEST(AppFunctionsTest, FindsApplicationsIgnoringCase) {
     EXPECT_FALSE(functions.Remove(u"winword.exe"));
 }
 
+TEST(AppFunctionsTest, OrdersNamesIgnoringCaseAsTheyAreCompared) {
+    EXPECT_TRUE(ExeNameLess(u"apple.exe", u"Banana.exe"));
+    EXPECT_FALSE(ExeNameLess(u"Banana.exe", u"apple.exe"));
+    EXPECT_FALSE(ExeNameLess(u"WinWord.exe", u"WINWORD.EXE"));
+    EXPECT_FALSE(ExeNameLess(u"WINWORD.EXE", u"WinWord.exe"));
+    EXPECT_TRUE(ExeNameLess(u"\u00E9diteur.exe", u"\u00C9DITEURS.EXE"));
+    EXPECT_TRUE(ExeNameLess(u"word", u"WORD.exe"));
+    EXPECT_FALSE(ExeNameLess(u"", u""));
+}
+
 TEST(AppFunctionsTest, AddsAtMostThirtyTwoApplications) {
     AppFunctions functions;
     for (int i = 0; i < 32; ++i) {

@@ -93,6 +93,52 @@ TEST_F(SimWindowsTest, EnumerationIsPreorderAndStops) {
     EXPECT_THAT(seen, ElementsAre(root));
 }
 
+TEST_F(SimWindowsTest, EnumWindowsVisitsTopLevelWindowsOnly) {
+    const WindowHandle first = windows.AddWindow({}, u"First", kScreen);
+    windows.AddWindow(first, u"Child", kScreen);
+    const WindowHandle second = windows.AddWindow({}, u"Second", kScreen);
+    const WindowHandle third = windows.AddWindow({}, u"Third", kScreen);
+    std::vector<WindowHandle> seen;
+    windows.EnumWindows([&](WindowHandle w) {
+        seen.push_back(w);
+        return w != second;
+    });
+    EXPECT_THAT(seen, ElementsAre(first, second));
+    seen.clear();
+    windows.EnumWindows([&](WindowHandle w) {
+        seen.push_back(w);
+        return true;
+    });
+    EXPECT_THAT(seen, ElementsAre(first, second, third));
+}
+
+TEST_F(SimWindowsTest, VisibilityFollowsTheParentsAndOwnerExStyleAndCloakingAreKept) {
+    const WindowHandle shown = windows.AddWindow({}, u"Shown", kScreen);
+    const WindowHandle hidden = windows.AddWindow({}, u"Hidden", kScreen, 0);
+    const WindowHandle inHidden = windows.AddWindow(hidden, u"Child", kScreen, kWsVisible);
+    const WindowHandle inShown = windows.AddWindow(shown, u"Child", kScreen, kWsVisible);
+    const WindowHandle hiddenChild = windows.AddWindow(shown, u"Child", kScreen, 0);
+    EXPECT_TRUE(windows.IsWindowVisible(shown));
+    EXPECT_FALSE(windows.IsWindowVisible(hidden));
+    EXPECT_FALSE(windows.IsWindowVisible(inHidden));
+    EXPECT_TRUE(windows.IsWindowVisible(inShown));
+    EXPECT_FALSE(windows.IsWindowVisible(hiddenChild));
+    EXPECT_FALSE(windows.IsWindowVisible({0x999}));
+    windows.Find(hidden)->owner = shown;
+    windows.Find(hidden)->exStyle = kWsExToolWindow;
+    EXPECT_EQ(windows.GetWindow(hidden, kGwOwner), shown);
+    EXPECT_EQ(windows.GetWindow(shown, kGwOwner), WindowHandle{});
+    EXPECT_EQ(windows.GetWindowLongW(hidden, kGwlExStyle),
+              static_cast<std::int32_t>(kWsExToolWindow));
+    EXPECT_EQ(windows.GetWindowLongW(hidden, kGwlStyle), 0);
+    EXPECT_EQ(windows.GetWindowLongW(shown, kGwlExStyle), 0);
+    EXPECT_FALSE(windows.IsWindowCloaked(shown));
+    windows.Find(shown)->cloaked = true;
+    EXPECT_TRUE(windows.IsWindowCloaked(shown));
+    EXPECT_TRUE(windows.IsWindowVisible(shown));
+    EXPECT_FALSE(windows.IsWindowCloaked({0x999}));
+}
+
 TEST_F(SimWindowsTest, ClassNamesAreCutToTheBuffer) {
     const WindowHandle window = windows.AddWindow({}, std::u16string(300, u'c'), kScreen);
     EXPECT_EQ(windows.GetClassNameW(window).size(), 259u);
@@ -181,6 +227,19 @@ TEST(SimProcessesTest, SnapshotsCopyTheListWhenTaken) {
     processes.CloseSnapshot(snapshot);
     EXPECT_EQ(processes.OpenSnapshots(), 0u);
     EXPECT_FALSE(processes.Process32FirstW(snapshot, name));
+}
+
+TEST(SimProcessesTest, AnImagePathGivesTheProcessItsName) {
+    SimProcesses processes;
+    processes.SetWindowProcess({0x20010}, 7, u"ignored.exe");
+    processes.SetProcessImagePath(7, u"C:\\Program Files\\App\\App.exe");
+    EXPECT_EQ(processes.GetWindowThreadProcessId({0x20010}), 7u);
+    EXPECT_EQ(processes.ImagePathOfProcess(7), u"C:\\Program Files\\App\\App.exe");
+    EXPECT_EQ(processes.ExeNameOfProcess(7), u"App.exe");
+    processes.SetWindowProcess({0x20020}, 8, u"nameonly.exe");
+    EXPECT_EQ(processes.ExeNameOfProcess(8), u"nameonly.exe");
+    EXPECT_EQ(processes.ImagePathOfProcess(8), u"");
+    EXPECT_EQ(processes.ImagePathOfProcess(9), u"");
 }
 
 }  // namespace

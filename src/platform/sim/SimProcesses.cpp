@@ -45,6 +45,11 @@ void SimProcesses::SetWindowProcess(WindowHandle window, std::uint32_t processId
     processNames_[processId] = std::move(exeName);
 }
 
+void SimProcesses::SetProcessImagePath(std::uint32_t processId, std::u16string path) {
+    processNames_[processId] = std::u16string(FileNameOfPath(path));
+    processPaths_[processId] = std::move(path);
+}
+
 std::uint32_t SimProcesses::GetWindowThreadProcessId(WindowHandle window) {
     const auto found = windowProcesses_.find(window.value);
     return found == windowProcesses_.end() ? 0 : found->second;
@@ -54,6 +59,11 @@ std::u16string SimProcesses::ExeNameOfProcess(std::uint32_t processId) {
     ++nameReads_;
     const auto found = processNames_.find(processId);
     return found == processNames_.end() ? std::u16string() : found->second;
+}
+
+std::u16string SimProcesses::ImagePathOfProcess(std::uint32_t processId) {
+    const auto found = processPaths_.find(processId);
+    return found == processPaths_.end() ? std::u16string() : found->second;
 }
 
 }  // namespace q5::sim

@@ -3,7 +3,9 @@
  * snapshot copies when it is taken. Taking a snapshot, or reading its first
  * entry, can be made to fail; open snapshots are counted so that a test can
  * see each one closed. A window can be given an owning process with its
- * executable name; reads of names are counted.
+ * executable name, and a process its executable's full path (its name is
+ * then the path's file name, as the system gives it); reads of names are
+ * counted.
  */
 #pragma once
 
@@ -25,6 +27,8 @@ public:
     std::size_t SnapshotsTaken() const { return taken_; }
     // `window` belongs to process `processId`, which runs `exeName`.
     void SetWindowProcess(WindowHandle window, std::uint32_t processId, std::u16string exeName);
+    // Process `processId` runs the executable at `path`.
+    void SetProcessImagePath(std::uint32_t processId, std::u16string path);
     std::size_t NameReads() const { return nameReads_; }
 
     ProcessSnapshot CreateProcessSnapshot() override;
@@ -33,6 +37,7 @@ public:
     void CloseSnapshot(ProcessSnapshot snapshot) override;
     std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
     std::u16string ExeNameOfProcess(std::uint32_t processId) override;
+    std::u16string ImagePathOfProcess(std::uint32_t processId) override;
 
 private:
     struct Snapshot {
@@ -48,6 +53,7 @@ private:
     std::size_t taken_ = 0;
     std::map<std::uintptr_t, std::uint32_t> windowProcesses_;
     std::map<std::uint32_t, std::u16string> processNames_;
+    std::map<std::uint32_t, std::u16string> processPaths_;
     std::size_t nameReads_ = 0;
     bool snapshotFails_ = false;
     bool firstEntryFails_ = false;

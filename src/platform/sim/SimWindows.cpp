@@ -139,6 +139,10 @@ const std::vector<WindowHandle>* SimWindows::Siblings(WindowHandle window) const
 }
 
 WindowHandle SimWindows::GetWindow(WindowHandle window, std::uint32_t relation) {
+    if (relation == kGwOwner) {
+        const SimWindow* found = Find(window);
+        return found ? found->owner : WindowHandle{};
+    }
     if (relation == kGwChild) {
         const SimWindow* found = Find(window);
         if (window == kDesktop) {
@@ -204,17 +208,21 @@ bool SimWindows::EnumChildWindows(WindowHandle parent,
                                   const std::function<bool(WindowHandle)>& callback) {
     if (!parent) {
         // Without a parent the top-level windows are enumerated, as EnumWindows does.
-        for (const WindowHandle window : std::vector(topLevel_)) {
-            if (!callback(window)) {
-                break;
-            }
-        }
-        return true;
+        return EnumWindows(callback);
     }
     if (!Find(parent)) {
         return false;
     }
     EnumDescendants(parent, callback);
+    return true;
+}
+
+bool SimWindows::EnumWindows(const std::function<bool(WindowHandle)>& callback) {
+    for (const WindowHandle window : std::vector(topLevel_)) {
+        if (!callback(window)) {
+            break;
+        }
+    }
     return true;
 }
 
@@ -237,12 +245,32 @@ std::u16string SimWindows::GetClassNameW(WindowHandle window) {
     return found->className.substr(0, kClassNameCapacity - 1);
 }
 
+bool SimWindows::IsWindowVisible(WindowHandle window) {
+    const SimWindow* found = Find(window);
+    if (!found || (found->style & kWsVisible) == 0) {
+        return false;
+    }
+    return !Find(found->parent) || IsWindowVisible(found->parent);
+}
+
+bool SimWindows::IsWindowCloaked(WindowHandle window) {
+    const SimWindow* found = Find(window);
+    return found && found->cloaked;
+}
+
 std::int32_t SimWindows::GetWindowLongW(WindowHandle window, std::int32_t index) {
     const SimWindow* found = Find(window);
-    if (!found || index != kGwlStyle) {
+    if (!found) {
         return 0;
     }
-    return static_cast<std::int32_t>(found->style);
+    switch (index) {
+        case kGwlStyle:
+            return static_cast<std::int32_t>(found->style);
+        case kGwlExStyle:
+            return static_cast<std::int32_t>(found->exStyle);
+        default:
+            return 0;
+    }
 }
 
 bool SimWindows::GetWindowRect(WindowHandle window, Rect& rect) {

@@ -1,6 +1,7 @@
 /*
  * The simulated desktop's windows: a scripted window tree with classes,
- * titles, styles, screen rectangles, parents and z-order, the cursor, the
+ * titles, styles and extended styles, screen rectangles, parents, owners,
+ * cloaking and z-order, the cursor, the
  * foreground window and the system metrics. Each window also keeps the
  * messages it received (filled by SimWindowMessages).
  *
@@ -29,6 +30,9 @@ struct SimWindow {
     std::u16string className;
     std::u16string title;
     std::uint32_t style = 0;
+    std::uint32_t exStyle = 0;
+    WindowHandle owner;  // of a top-level window
+    bool cloaked = false;
     Rect rect;
     std::vector<WindowHandle> children;  // z-order, topmost first
     std::vector<WindowMessage> received;
@@ -76,8 +80,11 @@ public:
                                const char16_t* className, const char16_t* windowName) override;
     bool EnumChildWindows(WindowHandle parent,
                           const std::function<bool(WindowHandle)>& callback) override;
+    bool EnumWindows(const std::function<bool(WindowHandle)>& callback) override;
     std::u16string GetClassNameW(WindowHandle window) override;
     std::u16string GetWindowTextW(WindowHandle window) override;
+    bool IsWindowVisible(WindowHandle window) override;
+    bool IsWindowCloaked(WindowHandle window) override;
     std::int32_t GetWindowLongW(WindowHandle window, std::int32_t index) override;
     bool GetWindowRect(WindowHandle window, Rect& rect) override;
     std::int32_t GetSystemMetrics(std::int32_t index) override;

@@ -69,6 +69,10 @@ std::uint32_t WinProcesses::GetWindowThreadProcessId(WindowHandle window) {
 }
 
 std::u16string WinProcesses::ExeNameOfProcess(std::uint32_t processId) {
+    return std::u16string(FileNameOfPath(ImagePathOfProcess(processId)));
+}
+
+std::u16string WinProcesses::ImagePathOfProcess(std::uint32_t processId) {
     // Limited queries are granted for processes of other users and of higher
     // integrity too, where a full query would be refused.
     const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
@@ -82,9 +86,7 @@ std::u16string WinProcesses::ExeNameOfProcess(std::uint32_t processId) {
     if (!read) {
         return {};
     }
-    const std::u16string full(reinterpret_cast<const char16_t*>(path.data()), length);
-    const std::size_t folderEnd = full.find_last_of(u"\\/");
-    return folderEnd == std::u16string::npos ? full : full.substr(folderEnd + 1);
+    return std::u16string(reinterpret_cast<const char16_t*>(path.data()), length);
 }
 
 }  // namespace q5::win

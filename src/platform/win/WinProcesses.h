@@ -16,6 +16,7 @@ public:
     void CloseSnapshot(ProcessSnapshot snapshot) override;
     std::uint32_t GetWindowThreadProcessId(WindowHandle window) override;
     std::u16string ExeNameOfProcess(std::uint32_t processId) override;
+    std::u16string ImagePathOfProcess(std::uint32_t processId) override;
 };
 
 }  // namespace q5::win

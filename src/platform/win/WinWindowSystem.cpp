@@ -1,6 +1,8 @@
 #include "platform/win/WinWindowSystem.h"
 
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <dwmapi.h>
 
 #include "platform/win/WinHandles.h"
 
@@ -80,6 +82,10 @@ bool WinWindowSystem::EnumChildWindows(WindowHandle parent,
            FALSE;
 }
 
+bool WinWindowSystem::EnumWindows(const std::function<bool(WindowHandle)>& callback) {
+    return ::EnumWindows(EnumerateOne, reinterpret_cast<LPARAM>(&callback)) != FALSE;
+}
+
 std::u16string WinWindowSystem::GetClassNameW(WindowHandle window) {
     wchar_t name[kClassNameCapacity]{};
     const int length = ::GetClassNameW(ToHwnd(window), name, static_cast<int>(kClassNameCapacity));
@@ -99,6 +105,18 @@ std::u16string WinWindowSystem::GetWindowTextW(WindowHandle window) {
     }
     return std::u16string(reinterpret_cast<const char16_t*>(text),
                           static_cast<std::size_t>(length));
+}
+
+bool WinWindowSystem::IsWindowVisible(WindowHandle window) {
+    return ::IsWindowVisible(ToHwnd(window)) != FALSE;
+}
+
+bool WinWindowSystem::IsWindowCloaked(WindowHandle window) {
+    // Windows before 8 know no cloaking and refuse the attribute.
+    DWORD cloaked = 0;
+    return SUCCEEDED(
+               ::DwmGetWindowAttribute(ToHwnd(window), DWMWA_CLOAKED, &cloaked, sizeof cloaked)) &&
+           cloaked != 0;
 }
 
 std::int32_t WinWindowSystem::GetWindowLongW(WindowHandle window, std::int32_t index) {

@@ -23,8 +23,11 @@ public:
                                const char16_t* className, const char16_t* windowName) override;
     bool EnumChildWindows(WindowHandle parent,
                           const std::function<bool(WindowHandle)>& callback) override;
+    bool EnumWindows(const std::function<bool(WindowHandle)>& callback) override;
     std::u16string GetClassNameW(WindowHandle window) override;
     std::u16string GetWindowTextW(WindowHandle window) override;
+    bool IsWindowVisible(WindowHandle window) override;
+    bool IsWindowCloaked(WindowHandle window) override;
     std::int32_t GetWindowLongW(WindowHandle window, std::int32_t index) override;
     bool GetWindowRect(WindowHandle window, Rect& rect) override;
     std::int32_t GetSystemMetrics(std::int32_t index) override;

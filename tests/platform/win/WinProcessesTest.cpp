@@ -24,10 +24,20 @@ TEST(WinProcesses, AWindowsProcessAndItsExecutableName) {
     ::DestroyWindow(window);
 }
 
+TEST(WinProcesses, TheFullPathOfAProcesssExecutable) {
+    wchar_t module[MAX_PATH]{};
+    const DWORD length = ::GetModuleFileNameW(nullptr, module, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    WinProcesses processes;
+    EXPECT_EQ(processes.ImagePathOfProcess(::GetCurrentProcessId()),
+              std::u16string(reinterpret_cast<const char16_t*>(module), length));
+}
+
 TEST(WinProcesses, NoWindowAndNoProcessGiveNothing) {
     WinProcesses processes;
     EXPECT_EQ(processes.GetWindowThreadProcessId(WindowHandle{}), 0u);
     EXPECT_EQ(processes.ExeNameOfProcess(0), u"");
+    EXPECT_EQ(processes.ImagePathOfProcess(0), u"");
 }
 
 }  // namespace
