@@ -17,6 +17,9 @@ protected:
     // The lookup the program makes of the language file `bytes`.
     TextLookup Load(std::string_view bytes) {
         table.Load(folder.Write("language.xml", bytes));
+        return Lookup();
+    }
+    TextLookup Lookup() const {
         const LanguageTable& language = table;
         return WithBuiltInTexts([&language](std::string_view key) { return language.Text(key); });
     }
@@ -69,9 +72,7 @@ TEST_F(BuiltInTextsTest, AFileWithoutTheKeysGivesTheEnglishTexts) {
 
 TEST_F(BuiltInTextsTest, AMissingFileGivesTheEnglishTexts) {
     table.Load(folder.PathOf("language.xml"));
-    const LanguageTable& language = table;
-    const TextLookup texts =
-        WithBuiltInTexts([&language](std::string_view key) { return language.Text(key); });
+    const TextLookup texts = Lookup();
     EXPECT_EQ(U8(texts("tc_app_same")), "Same as all applications");
     EXPECT_EQ(U8(texts("tc_ok")), "");
 }

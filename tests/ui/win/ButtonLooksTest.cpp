@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 #include "WinUiTestSupport.h"
@@ -17,21 +18,20 @@ std::uint32_t AsRgb(ColorRef color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
-// The information dialog's face with its OK button on a plain host window.
-class ButtonLooks : public ::testing::Test {
+// A skinned button on a plain host window the size of its face, showing
+// the faces `normalId`, `hoverId` (the pointer over it) and `pressedId`
+// (held down or latched) at the face's rectangle `place`.
+class ButtonOnFace : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const RECT frame{200, 200, 200 + skin::kInfoFaceSize.width,
-                         200 + skin::kInfoFaceSize.height};
+    void Place(skin::Size face, int normalId, int hoverId, int pressedId, const Rect& place) {
+        const RECT frame{200, 200, 200 + face.width, 200 + face.height};
         ASSERT_TRUE(
             host.CreateEx(0, nullptr, L"button host", WS_POPUP | WS_VISIBLE, frame, nullptr, 0));
-        normal = LoadBitmapResource(Q5_IDB_INFO_NORMAL);
-        hover = LoadBitmapResource(Q5_IDB_INFO_HOVER);
-        pressed = LoadBitmapResource(Q5_IDB_INFO_PRESSED);
-        const Rect r = skin::kInfoOkButton;
-        rect = RECT{r.left, r.top, r.right, r.bottom};
+        faces = {LoadBitmapResource(normalId), LoadBitmapResource(hoverId),
+                 LoadBitmapResource(pressedId)};
+        rect = RECT{place.left, place.top, place.right, place.bottom};
         ASSERT_TRUE(button.Create(rect, &host));
-        button.SetStateImages(normal, hover, pressed, normal, rect);
+        button.SetStateImages(faces[0], faces[1], faces[2], faces[0], rect);
         ::SetCursorPos(1, 1);
         ::SetForegroundWindow(host.GetSafeHwnd());
         ::SetActiveWindow(host.GetSafeHwnd());
@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         button.DestroyWindow();
         host.DestroyWindow();
-        for (HBITMAP b : {normal, hover, pressed}) {
+        for (HBITMAP b : faces) {
             ::DeleteObject(b);
         }
     }
@@ -51,6 +51,20 @@ protected:
         button.Invalidate(FALSE);
         ::UpdateWindow(button.GetSafeHwnd());
         return CaptureWindow(button.GetSafeHwnd());
+    }
+
+    CWnd host;
+    CGDIBitmapBtn button;
+    std::array<HBITMAP, 3> faces{};
+    RECT rect{};
+};
+
+// The information dialog's face with its OK button.
+class ButtonLooks : public ButtonOnFace {
+protected:
+    void SetUp() override {
+        Place(skin::kInfoFaceSize, Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED,
+              skin::kInfoOkButton);
     }
 
     // A corner of the button, clear of the caption.
@@ -69,13 +83,6 @@ protected:
     }
 
     void Hover() { button.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3)); }
-
-    CWnd host;
-    CGDIBitmapBtn button;
-    HBITMAP normal = nullptr;
-    HBITMAP hover = nullptr;
-    HBITMAP pressed = nullptr;
-    RECT rect{};
 };
 
 TEST_F(ButtonLooks, EachStateShowsItsImageAndCaptionColour) {
@@ -206,43 +213,16 @@ TEST_F(ButtonLooks, TabStopIsRemoved) {
 // A slot button of the main window on its faces, as the main window sets
 // it up: the pointer over it shows the grey pressed face, held down or
 // selected the orange one.
-class MutedSlotButton : public ::testing::Test {
+class MutedSlotButton : public ButtonOnFace {
 protected:
     static constexpr ColorRef kCaption = Rgb(66, 66, 66);
     static constexpr ColorRef kCaptionLit = Rgb(55, 55, 55);
 
     void SetUp() override {
-        const RECT frame{100, 100, 100 + skin::kMainSkinSize.width,
-                         100 + skin::kMainSkinSize.height};
-        ASSERT_TRUE(
-            host.CreateEx(0, nullptr, L"slot host", WS_POPUP | WS_VISIBLE, frame, nullptr, 0));
-        normal = LoadBitmapResource(Q5_IDB_MAIN_NORMAL);
-        highlight = LoadBitmapResource(Q5_IDB_MAIN_HIGHLIGHT);
-        pressed = LoadBitmapResource(Q5_IDB_MAIN_PRESSED);
-        const Rect r = skin::kMainSlotButtons[0];
-        rect = RECT{r.left, r.top, r.right, r.bottom};
-        ASSERT_TRUE(button.Create(rect, &host));
-        button.SetStateImages(normal, pressed, highlight, normal, rect);
+        Place(skin::kMainSkinSize, Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_PRESSED, Q5_IDB_MAIN_HIGHLIGHT,
+              skin::kMainSlotButtons[0]);
         button.m_textColors = {kCaptionLit, kCaption, kCaptionLit};
         button.SetCaption(u"Left click");
-        ::SetCursorPos(1, 1);
-        ::SetForegroundWindow(host.GetSafeHwnd());
-        ::SetActiveWindow(host.GetSafeHwnd());
-        test::Settle();
-    }
-
-    void TearDown() override {
-        button.DestroyWindow();
-        host.DestroyWindow();
-        for (HBITMAP b : {normal, highlight, pressed}) {
-            ::DeleteObject(b);
-        }
-    }
-
-    RgbImage Shot() {
-        button.Invalidate(FALSE);
-        ::UpdateWindow(button.GetSafeHwnd());
-        return CaptureWindow(button.GetSafeHwnd());
     }
 
     test::CaptionInk Ink(const RgbImage& shot, int faceId, ColorRef colour) const {
@@ -270,13 +250,6 @@ protected:
         EXPECT_GT(PixelsOf(shot, kMutedCaptionColor), 0);
         EXPECT_EQ(0, PixelsOf(shot, unmuted));
     }
-
-    CWnd host;
-    CGDIBitmapBtn button;
-    HBITMAP normal = nullptr;
-    HBITMAP highlight = nullptr;
-    HBITMAP pressed = nullptr;
-    RECT rect{};
 };
 
 TEST_F(MutedSlotButton, EveryStateWritesTheCaptionInTheMutedGrey) {
