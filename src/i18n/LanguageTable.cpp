@@ -36,6 +36,10 @@ std::u16string LanguageTable::Lookup(std::u16string_view section, std::u16string
     return {};
 }
 
+TextLookup ProgramTexts(const LanguageTable& language) {
+    return WithBuiltInTexts([&language](std::string_view key) { return language.Text(key); });
+}
+
 const std::u16string& LanguageTable::Text(std::string_view slotName) const {
     static const std::u16string kNone;
     const auto found = std::find(kLanguageSlotNames.begin(), kLanguageSlotNames.end(), slotName);

@@ -48,4 +48,9 @@ private:
     std::array<std::u16string, kBuiltInTextCount> laterTexts_;
 };
 
+// The lookup the program's windows use: the texts of `language` (which must
+// outlive it), with the built-in English of a later key that the file
+// lacks or leaves empty.
+TextLookup ProgramTexts(const LanguageTable& language);
+
 }  // namespace q5

@@ -19,10 +19,7 @@ protected:
         table.Load(folder.Write("language.xml", bytes));
         return Lookup();
     }
-    TextLookup Lookup() const {
-        const LanguageTable& language = table;
-        return WithBuiltInTexts([&language](std::string_view key) { return language.Text(key); });
-    }
+    TextLookup Lookup() const { return ProgramTexts(table); }
 
     ScratchFolder folder;
     std::unique_ptr<TextFiles> files = MakeNativeTextFiles();

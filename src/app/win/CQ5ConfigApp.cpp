@@ -9,7 +9,6 @@
 
 #include "app/ProgramFolder.h"
 #include "app/StartGate.h"
-#include "i18n/BuiltInTexts.h"
 #include "platform/win/WinClock.h"
 #include "platform/win/WinHandles.h"
 
@@ -101,11 +100,9 @@ void CQ5ConfigApp::ShowRunningInstance(HWND running) {
 }
 
 void CQ5ConfigApp::RunMainDialog() {
-    const LanguageTable& language = m_language;
     // A language file of an older release lacks the later keys: their
     // English texts fill in.
-    TextLookup texts =
-        WithBuiltInTexts([&language](std::string_view key) { return language.Text(key); });
+    TextLookup texts = ProgramTexts(m_language);
     if (m_variant.beforeDialog) {
         m_variant.beforeDialog(m_platform);
     }
