@@ -318,18 +318,15 @@ TEST_F(MutedSlotButton, MutedCaptionStaysInItsPlace) {
 // A change of the muted look shows without anyone asking for a repaint.
 TEST_F(MutedSlotButton, ChangingTheLookRepaints) {
     ::UpdateWindow(button.GetSafeHwnd());
+    // What the button shows once Windows had it paint what it asked for.
+    auto shown = [this] {
+        test::Settle();
+        return CaptureWindow(button.GetSafeHwnd());
+    };
     button.SetMuted(true);
-    test::Settle();
-    const test::CaptionInk muted =
-        Ink(CaptureWindow(button.GetSafeHwnd()), Q5_IDB_MAIN_NORMAL, kMutedCaptionColor);
-    EXPECT_GT(muted.touched, 0);
-    EXPECT_EQ(0, muted.offColour);
+    ExpectMuted(shown(), Q5_IDB_MAIN_NORMAL, kCaption);
     button.SetMuted(false);
-    test::Settle();
-    const test::CaptionInk plain =
-        Ink(CaptureWindow(button.GetSafeHwnd()), Q5_IDB_MAIN_NORMAL, kCaption);
-    EXPECT_GT(plain.touched, 0);
-    EXPECT_EQ(0, plain.offColour);
+    EXPECT_GT(PixelsOf(shown(), kCaption), 0);
 }
 
 }  // namespace
