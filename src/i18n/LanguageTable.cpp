@@ -19,6 +19,9 @@ void LanguageTable::Load(std::u16string_view path) {
     for (const LanguageLookup& lookup : kLanguageLookups) {
         slots_[lookup.slot] = Lookup(section, Widen(lookup.key));
     }
+    for (std::size_t i = 0; i < kBuiltInTexts.size(); ++i) {
+        laterTexts_[i] = Lookup(section, Widen(kBuiltInTexts[i].key));
+    }
 }
 
 std::u16string LanguageTable::Lookup(std::u16string_view section, std::u16string_view key) {
@@ -33,13 +36,18 @@ std::u16string LanguageTable::Lookup(std::u16string_view section, std::u16string
     return {};
 }
 
+TextLookup ProgramTexts(const LanguageTable& language) {
+    return WithBuiltInTexts([&language](std::string_view key) { return language.Text(key); });
+}
+
 const std::u16string& LanguageTable::Text(std::string_view slotName) const {
     static const std::u16string kNone;
     const auto found = std::find(kLanguageSlotNames.begin(), kLanguageSlotNames.end(), slotName);
-    if (found == kLanguageSlotNames.end()) {
-        return kNone;
+    if (found != kLanguageSlotNames.end()) {
+        return slots_[static_cast<std::size_t>(found - kLanguageSlotNames.begin())];
     }
-    return slots_[static_cast<std::size_t>(found - kLanguageSlotNames.begin())];
+    const std::size_t later = BuiltInTextIndex(slotName);
+    return later < kBuiltInTextCount ? laterTexts_[later] : kNone;
 }
 
 }  // namespace q5

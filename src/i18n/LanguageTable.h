@@ -1,8 +1,10 @@
 /*
  * Every text the user interface shows, read once at start-up from
  * language.xml beside the executable: one slot per key of the `config`
- * section. There is no built-in language; a key the file lacks leaves its
- * slot empty. Read-only after Load.
+ * section, then the texts of the keys that came later (those of
+ * BuiltInTexts). The table has no built-in language: a key the file lacks
+ * leaves its text empty here, and WithBuiltInTexts gives the English text
+ * of a later key. Read-only after Load.
  */
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/BuiltInTexts.h"
 #include "i18n/LanguageKeys.h"
 #include "i18n/XmlReader.h"
 #include "platform/TextFiles.h"
@@ -31,8 +34,8 @@ public:
     // section nested in it, searched downwards); empty when absent.
     std::u16string Lookup(std::u16string_view section, std::u16string_view key);
 
-    // The slot named `slotName` ("tc_ok", "tc_reset#2"); empty for a name
-    // that is no slot.
+    // The slot named `slotName` ("tc_ok", "tc_reset#2") or the text of a
+    // later key ("tc_app_all"); empty for any other name.
     const std::u16string& Text(std::string_view slotName) const;
     const std::u16string& Slot(std::size_t index) const { return slots_[index]; }
 
@@ -41,6 +44,13 @@ public:
 private:
     XmlReader reader_;
     std::array<std::u16string, kLanguageSlotCount> slots_;
+    // The file's texts of the keys of kBuiltInTexts, in its order.
+    std::array<std::u16string, kBuiltInTextCount> laterTexts_;
 };
+
+// The lookup the program's windows use: the texts of `language` (which must
+// outlive it), with the built-in English of a later key that the file
+// lacks or leaves empty.
+TextLookup ProgramTexts(const LanguageTable& language);
 
 }  // namespace q5

@@ -12,9 +12,8 @@ ButtonLook LookWith(StateImage image, ColorRef color, const CaptionColors& color
     return ButtonLook{image, color, color == colors.pressed};
 }
 
-}  // namespace
-
-ButtonLook ChooseButtonLook(const ButtonState& state, const CaptionColors& colors) {
+// The look of the state as if the button were not muted.
+ButtonLook ChooseUnmutedLook(const ButtonState& state, const CaptionColors& colors) {
     if (state.latched || state.selected) {
         return LookWith(StateImage::Pressed, colors.pressed, colors);
     }
@@ -25,6 +24,16 @@ ButtonLook ChooseButtonLook(const ButtonState& state, const CaptionColors& color
         return LookWith(StateImage::Disabled, colors.normal, colors);
     }
     return LookWith(StateImage::Normal, colors.normal, colors);
+}
+
+}  // namespace
+
+ButtonLook ChooseButtonLook(const ButtonState& state, const CaptionColors& colors) {
+    ButtonLook look = ChooseUnmutedLook(state, colors);
+    if (state.muted) {
+        look.textColor = kMutedCaptionColor;
+    }
+    return look;
 }
 
 Rect CaptionRect(const Rect& client, int textHeight, Point offset, bool pressedLook,

@@ -29,12 +29,19 @@ struct CaptionColors {
     ColorRef pressed = Rgb(250, 250, 250);
 };
 
+// The caption of a muted button (one that shows what it takes over from
+// elsewhere, a slot that follows "All applications"), in every state: a
+// grey clearly lighter than the dark captions of the skinned windows that
+// stays readable on each of their light, grey and orange faces.
+inline constexpr ColorRef kMutedCaptionColor = Rgb(112, 112, 112);
+
 // What the button knows about itself when it draws.
 struct ButtonState {
     bool latched = false;
     bool selected = false;  // the mouse button is held down on it
     bool hovering = false;
     bool disabled = false;
+    bool muted = false;
 };
 
 struct ButtonLook {
@@ -47,6 +54,7 @@ struct ButtonLook {
 };
 
 // The first rule that applies: latched, selected, hovering, disabled, rest.
+// A muted button looks the same but for its caption's colour.
 ButtonLook ChooseButtonLook(const ButtonState& state, const CaptionColors& colors);
 
 // The rectangle in which the caption is drawn, for a client rectangle, the

@@ -102,12 +102,23 @@ void MenuItemRecord::SetLabel(std::u16string_view label) {
     StoreUtf16(std::span<std::uint8_t>(bytes).subspan(kLabelOffset, kLabelBytes), label);
 }
 
-MenuItemArray BuildFunctionMenuItems(const TextLookup& texts) {
+MenuItemArray BuildFunctionMenuItems(const TextLookup& texts, FunctionMenuTop top) {
     MenuItemArray items{};
+    auto textOf = [&texts](std::string_view key) { return texts ? texts(key) : std::u16string(); };
+    // Records of the functions start after the items put above them; a
+    // parent is a record's index, so it moves along.
+    const std::size_t first = FunctionMenuItemCount(top) - kFunctionMenuItemCount;
+    if (top == FunctionMenuTop::WithFollowAll) {
+        items[0].SetParent(kTop);
+        items[0].SetCode(kFollowAllMenuCode);
+        items[0].SetLabel(textOf(kFollowAllLabelKey));
+    }
     for (std::size_t i = 0; i < kFunctionMenu.size(); ++i) {
-        items[i].SetParent(kFunctionMenu[i].parent);
-        items[i].SetCode(kFunctionMenu[i].code);
-        items[i].SetLabel(texts ? texts(kFunctionMenu[i].label) : std::u16string());
+        const std::uint8_t parent = kFunctionMenu[i].parent;
+        MenuItemRecord& item = items[first + i];
+        item.SetParent(parent == kTop ? kTop : static_cast<std::uint32_t>(parent + first));
+        item.SetCode(kFunctionMenu[i].code);
+        item.SetLabel(textOf(kFunctionMenu[i].label));
     }
     return items;
 }

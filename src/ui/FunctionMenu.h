@@ -47,8 +47,29 @@ static_assert(sizeof(MenuItemRecord) == MenuItemRecord::kSize);
 inline constexpr std::size_t kMenuItemCapacity = 200, kFunctionMenuItemCount = 49;
 using MenuItemArray = std::array<MenuItemRecord, kMenuItemCapacity>;
 
-// Zeroed array with the 49 items of the function menu filled in.
-MenuItemArray BuildFunctionMenuItems(const TextLookup& texts);
+// What the top of the function menu holds: the functions alone, or first
+// the item "Same as all applications" (while an application is selected).
+enum class FunctionMenuTop { Functions, WithFollowAll };
+
+// The code of "Same as all applications", a top-level item without a
+// sub-menu: above every byte, so that no function's code (one byte) is it;
+// the choice message still carries it whole in its low word.
+inline constexpr std::uint32_t kFollowAllMenuCode = 0x100;
+inline constexpr std::string_view kFollowAllLabelKey = "tc_app_same";
+static_assert(kFollowAllMenuCode > 0xFF && kFollowAllMenuCode <= 0xFFFF);
+static_assert(kFunctionMenuItemCount + 1 <= kMenuItemCapacity);
+
+// The number of items the menu with `top` has: 49, or 50 with "Same as all
+// applications".
+constexpr std::size_t FunctionMenuItemCount(FunctionMenuTop top) {
+    return kFunctionMenuItemCount + (top == FunctionMenuTop::WithFollowAll ? 1 : 0);
+}
+
+// Zeroed array with the items of the function menu filled in: the 49
+// functions, or with WithFollowAll "Same as all applications" first and the
+// 49 after it (their parents moved along with them).
+MenuItemArray BuildFunctionMenuItems(const TextLookup& texts,
+                                     FunctionMenuTop top = FunctionMenuTop::Functions);
 
 inline constexpr std::size_t kMenuImageCount = 8;
 // The eight item images: the plain item's normal, pointed-at, pressed and

@@ -25,9 +25,9 @@ std::vector<int> LineageOf(const PopupMenuModel& menu, std::uint32_t code) {
 
 }  // namespace
 
-FunctionMenuPath::FunctionMenuPath(std::uint32_t code) {
-    const MenuItemArray records = BuildFunctionMenuItems(TextLookup{});
-    PopupMenuModel menu(records, kFunctionMenuItemCount);
+FunctionMenuPath::FunctionMenuPath(std::uint32_t code, FunctionMenuTop top) {
+    const MenuItemArray records = BuildFunctionMenuItems(TextLookup{}, top);
+    PopupMenuModel menu(records, FunctionMenuItemCount(top));
     const std::vector<int> lineage = LineageOf(menu, code);
     for (std::size_t level = 0; level < lineage.size(); ++level) {
         const std::vector<int>& items = menu.LevelItems(level);

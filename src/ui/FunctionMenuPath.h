@@ -11,11 +11,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/FunctionMenu.h"
+
 namespace q5 {
 
 class FunctionMenuPath {
 public:
-    explicit FunctionMenuPath(std::uint32_t code);
+    // In the menu with `top` (with "Same as all applications" the way to
+    // it is its own position, 0, in the top menu).
+    explicit FunctionMenuPath(std::uint32_t code, FunctionMenuTop top = FunctionMenuTop::Functions);
 
     // False when no item of the menu has the code.
     bool found() const { return !m_positions.empty(); }

@@ -183,6 +183,11 @@ TEST_P(ShippedLanguageTest, FillsEverySlotAndParsesCleanly) {
         EXPECT_EQ(table.Slot(i).find_first_of(u"<>&\r\n"), std::u16string::npos)
             << kLanguageSlotNames[i];
     }
+    for (const BuiltInText& later : kBuiltInTexts) {
+        EXPECT_FALSE(table.Text(later.key).empty()) << later.key;
+        EXPECT_EQ(table.Text(later.key).find_first_of(u"<>&\r\n"), std::u16string::npos)
+            << later.key;
+    }
     // The tray tooltip holds at most 127 characters and is not the main window's title.
     EXPECT_LE(table.Text("tc_mouse_title").size(), 127u);
     EXPECT_NE(U8(table.Text("tc_mouse_title")), "Korvo Q5 Mouse Driver");
@@ -203,6 +208,30 @@ TEST(ShippedLanguages, EnglishTexts) {
     EXPECT_EQ(U8(table.Text("tc_back")), "Back");
     EXPECT_EQ(U8(table.Text("tc_reset#2")), "Reset");
     EXPECT_EQ(U8(table.Reader().ResultText()), EnglishResultText());
+}
+
+TEST(ShippedLanguages, EnglishFileHoldsTheBuiltInTexts) {
+    auto files = MakeNativeTextFiles();
+    LanguageTable table(*files);
+    table.Load(U16(std::string(Q5_SOURCE_DIR) + "/languages/language.xml"));
+    for (const BuiltInText& later : kBuiltInTexts) {
+        EXPECT_EQ(U8(table.Text(later.key)), U8(later.english)) << later.key;
+    }
+}
+
+// The questions about one application name it where the text says "%s".
+TEST(ShippedLanguages, QuestionsNameTheApplicationOnce) {
+    auto files = MakeNativeTextFiles();
+    for (const char* path : {"language.xml", "de/language.xml", "zh-CN/language.xml"}) {
+        LanguageTable table(*files);
+        table.Load(U16(std::string(Q5_SOURCE_DIR) + "/languages/" + path));
+        for (const char* key : {"tc_app_remove_question", "tc_app_reset_question"}) {
+            const std::u16string& text = table.Text(key);
+            const std::size_t at = text.find(u"%s");
+            ASSERT_NE(at, std::u16string::npos) << path << " " << key;
+            EXPECT_EQ(text.find(u'%', at + 1), std::u16string::npos) << path << " " << key;
+        }
+    }
 }
 
 TEST(ShippedLanguages, TranslationsDifferFromEnglish) {

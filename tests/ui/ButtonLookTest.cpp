@@ -72,6 +72,38 @@ TEST(ButtonLook, NormalColourEqualToPressedColourShiftsAtRest) {
     EXPECT_TRUE(ChooseButtonLook({}, same).pressedLook);
 }
 
+// Every state of a muted button: the image and the caption's place of the
+// same state unmuted, the caption in the muted grey.
+TEST(ButtonLook, MutedKeepsEachStatesImageAndPlaceButGreysTheCaption) {
+    const CaptionColors mainWindow{Rgb(55, 55, 55), Rgb(66, 66, 66), Rgb(55, 55, 55)};
+    for (const CaptionColors& colors : {kDefaultColors, kInfoColors, mainWindow}) {
+        for (int bits = 0; bits < 16; ++bits) {
+            ButtonState state;
+            state.latched = (bits & 1) != 0;
+            state.selected = (bits & 2) != 0;
+            state.hovering = (bits & 4) != 0;
+            state.disabled = (bits & 8) != 0;
+            const ButtonLook unmuted = ChooseButtonLook(state, colors);
+            state.muted = true;
+            const ButtonLook muted = ChooseButtonLook(state, colors);
+            SCOPED_TRACE(bits);
+            EXPECT_EQ(unmuted.image, muted.image);
+            EXPECT_EQ(unmuted.pressedLook, muted.pressedLook);
+            EXPECT_EQ(kMutedCaptionColor, muted.textColor);
+        }
+    }
+}
+
+TEST(ButtonLook, MutedCaptionIsAGreyClearlyLighterThanTheDarkCaptions) {
+    const int red = kMutedCaptionColor & 0xFF;
+    EXPECT_EQ(kMutedCaptionColor, Rgb(red, red, red));
+    // The main window writes its captions in 55 and 66 grey, on faces no
+    // darker than 0xC3 (the grey hover face) or the light orange (red 0xF6,
+    // green 0xA8): far enough from both to read as a lighter caption.
+    EXPECT_GE(red, 66 + 40);
+    EXPECT_LE(red, 0xA8 - 40);
+}
+
 TEST(CaptionRect, NormalLookCentresTheLineWithMargins) {
     // OK button of the information dialog: 45 x 20, text 14 high.
     EXPECT_EQ((Rect{8, 3, 40, 20}), CaptionRect({0, 0, 45, 20}, 14, {0, 0}, false));

@@ -34,6 +34,21 @@ TEST(FunctionMenuPath, TopLevelItemsNeedNoSubMenu) {
     EXPECT_EQ(macro.PositionAt(0), 2);
 }
 
+TEST(FunctionMenuPath, WithFollowAllItLeadsThereAndEverythingElseMovesDown) {
+    const FunctionMenuPath followAll(kFollowAllMenuCode, FunctionMenuTop::WithFollowAll);
+    ASSERT_EQ(followAll.depth(), 1u);
+    EXPECT_EQ(followAll.PositionAt(0), 0);
+    EXPECT_EQ(followAll.CountAt(0), 10u);
+    EXPECT_FALSE(FunctionMenuPath(kFollowAllMenuCode).found());
+
+    const FunctionMenuPath plain(Code(ActionCode::Copy));
+    const FunctionMenuPath moved(Code(ActionCode::Copy), FunctionMenuTop::WithFollowAll);
+    ASSERT_EQ(moved.depth(), 2u);
+    EXPECT_EQ(moved.PositionAt(0), plain.PositionAt(0) + 1);
+    EXPECT_EQ(moved.PositionAt(1), plain.PositionAt(1));
+    EXPECT_EQ(moved.CountAt(1), plain.CountAt(1));
+}
+
 TEST(FunctionMenuPath, CodesOutsideTheMenuHaveNoWay) {
     for (const std::uint32_t code : {0u, 0xFFFFu, 0xFFFFFFFFu}) {
         const FunctionMenuPath path(code);

@@ -117,6 +117,60 @@ TEST(FunctionMenu, MissingTextsGiveEmptyLabels) {
     EXPECT_EQ(22u, items[5].Code());
 }
 
+// With an application selected, "Same as all applications" comes first
+// and every function's record follows one place later, its parent too.
+TEST(FunctionMenu, FollowAllItemComesFirstWithItsOwnCode) {
+    const MenuItemArray items = BuildFunctionMenuItems(&KeyAsText, FunctionMenuTop::WithFollowAll);
+    EXPECT_EQ(0x100u, items[0].Code());
+    EXPECT_EQ(255u, items[0].Parent());
+    EXPECT_EQ(u"tc_app_same", items[0].Label());
+    const auto& bytes = items[0].bytes;
+    EXPECT_EQ((std::array<std::uint8_t, 8>{255, 0, 0, 0, 0x00, 0x01, 0, 0}),
+              (std::array<std::uint8_t, 8>{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4],
+                                           bytes[5], bytes[6], bytes[7]}));
+}
+
+TEST(FunctionMenu, FollowAllCodeIsNoFunctionsCode) {
+    const MenuItemArray items = BuildFunctionMenuItems(&KeyAsText);
+    for (std::size_t i = 0; i < kFunctionMenuItemCount; ++i) {
+        EXPECT_NE(kFollowAllMenuCode, items[i].Code());
+        EXPECT_LE(items[i].Code(), 0xFFu);  // a function's code is one byte
+    }
+    EXPECT_GT(kFollowAllMenuCode, 0xFFu);
+    EXPECT_LE(kFollowAllMenuCode, 0xFFFFu);  // the choice message carries a word
+}
+
+TEST(FunctionMenu, WithFollowAllTheFunctionsMoveDownByOne) {
+    const MenuItemArray items = BuildFunctionMenuItems(&KeyAsText, FunctionMenuTop::WithFollowAll);
+    for (std::size_t i = 0; i < kFunctionMenuItemCount; ++i) {
+        SCOPED_TRACE(i);
+        const MenuItemRecord& item = items[i + 1];
+        EXPECT_EQ(kTable[i].code, item.Code());
+        EXPECT_EQ(kTable[i].parent == T ? T : kTable[i].parent + 1, item.Parent());
+        EXPECT_EQ(KeyAsText(kTable[i].key), item.Label());
+    }
+    for (std::size_t i = kFunctionMenuItemCount + 1; i < kMenuItemCapacity; ++i) {
+        for (std::uint8_t byte : items[i].bytes) {
+            ASSERT_EQ(0, byte) << "record " << i;
+        }
+    }
+}
+
+TEST(FunctionMenu, WithoutFollowAllTheRecordsAreTheFunctionsAlone) {
+    const MenuItemArray plain = BuildFunctionMenuItems(&KeyAsText);
+    const MenuItemArray functions = BuildFunctionMenuItems(&KeyAsText, FunctionMenuTop::Functions);
+    for (std::size_t i = 0; i < kMenuItemCapacity; ++i) {
+        EXPECT_EQ(plain[i].bytes, functions[i].bytes) << "record " << i;
+    }
+    EXPECT_EQ(19u, functions[0].Code());
+}
+
+TEST(FunctionMenu, ItemCountsFitTheCapacity) {
+    EXPECT_EQ(49u, FunctionMenuItemCount(FunctionMenuTop::Functions));
+    EXPECT_EQ(50u, FunctionMenuItemCount(FunctionMenuTop::WithFollowAll));
+    EXPECT_LE(FunctionMenuItemCount(FunctionMenuTop::WithFollowAll), kMenuItemCapacity);
+}
+
 TEST(FunctionMenu, ImagePathsFollowTheFolderInOrder) {
     const auto paths = FunctionMenuImagePaths(u"C:\\Q5\\");
     const std::array<std::u16string, 8> expected = {

@@ -191,5 +191,38 @@ TEST(PopupMenuModel, HoverOnAnotherItemOfAnOpenLevelClosesWhatIsBelow) {
     EXPECT_EQ(1, model.Hot(1));
 }
 
+// The menu with "Same as all applications": a plain top-level item first,
+// chosen by a click or by Enter with its own code as its top-level code; the
+// headings below it keep their sub-menus.
+class FollowAllMenuModel : public ::testing::Test {
+protected:
+    MenuItemArray records = BuildFunctionMenuItems(&KeyAsText, FunctionMenuTop::WithFollowAll);
+    PopupMenuModel model{records, FunctionMenuItemCount(FunctionMenuTop::WithFollowAll)};
+};
+
+TEST_F(FollowAllMenuModel, FirstItemIsPlainAndTheHeadingsFollow) {
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), model.LevelItems(0));
+    EXPECT_FALSE(model.HasSubMenu(0));
+    EXPECT_EQ(u"tc_app_same", model.ItemAt(0).label);
+    EXPECT_EQ((std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17}), model.ItemAt(5).children);
+    EXPECT_EQ(u"tc_copy", model.ItemAt(11).label);
+}
+
+TEST_F(FollowAllMenuModel, ClickChoosesItWithItsCodeTwice) {
+    EXPECT_EQ(MenuOutcome::Changed, model.Hover(0, 0));
+    EXPECT_EQ(1u, model.LevelCount());
+    EXPECT_EQ(MenuOutcome::Chosen, model.Click(0, 0));
+    EXPECT_EQ((MenuChoice{kFollowAllMenuCode, kFollowAllMenuCode}), model.Choice());
+}
+
+TEST_F(FollowAllMenuModel, EnterChoosesItAndCopyIsStillUnderTheBasicFunctions) {
+    model.Key(MenuKey::Down);
+    EXPECT_EQ(MenuOutcome::Chosen, model.Key(MenuKey::Enter));
+    EXPECT_EQ((MenuChoice{kFollowAllMenuCode, kFollowAllMenuCode}), model.Choice());
+    model.Hover(0, 5);
+    EXPECT_EQ(MenuOutcome::Chosen, model.Click(1, 1));
+    EXPECT_EQ((MenuChoice{65, 23}), model.Choice());
+}
+
 }  // namespace
 }  // namespace q5

@@ -100,8 +100,9 @@ void CQ5ConfigApp::ShowRunningInstance(HWND running) {
 }
 
 void CQ5ConfigApp::RunMainDialog() {
-    const LanguageTable& language = m_language;
-    TextLookup texts = [&language](std::string_view key) { return language.Text(key); };
+    // A language file of an older release lacks the later keys: their
+    // English texts fill in.
+    TextLookup texts = ProgramTexts(m_language);
     if (m_variant.beforeDialog) {
         m_variant.beforeDialog(m_platform);
     }

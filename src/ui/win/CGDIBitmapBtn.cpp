@@ -69,6 +69,13 @@ void CGDIBitmapBtn::SetLatched(int flag) {
     }
 }
 
+void CGDIBitmapBtn::SetMuted(bool muted) {
+    if (muted != m_muted) {
+        m_muted = muted;
+        Repaint();
+    }
+}
+
 void CGDIBitmapBtn::CreateTooltip() {
     if (m_tooltip || !m_hWnd) {
         return;
@@ -174,6 +181,7 @@ void CGDIBitmapBtn::DrawItem(DRAWITEMSTRUCT* item) {
     state.selected = (item->itemState & ODS_SELECTED) != 0;
     state.hovering = m_hovering != 0;
     state.disabled = (item->itemState & ODS_DISABLED) != 0;
+    state.muted = m_muted;
     const ButtonLook look = ChooseButtonLook(state, m_textColors);
     const StatePicture& image = m_images[IndexOf(look.image)];
     const RECT client = GetClientRect();

@@ -42,6 +42,10 @@ public:
     const std::u16string& Caption() const { return m_caption; }
     void SetLatched(int flag);
     int IsLatched() const { return m_latched; }
+    // The muted look: the caption in kMutedCaptionColor in every state.
+    // Repaints when it changes.
+    void SetMuted(bool muted);
+    bool IsMuted() const { return m_muted; }
     // Nothing when `text` is null.
     void SetTooltip(const char16_t* text);
     bool IsHovering() const { return m_hovering != 0; }
@@ -77,6 +81,7 @@ private:
 
     HWND m_tooltip = nullptr;
     int m_latched = 0;
+    bool m_muted = false;
     std::array<StatePicture, 4> m_images{};
     std::u16string m_caption;
     int m_hovering = 0;

@@ -45,17 +45,17 @@ bool MenuLibrary::Load(const std::wstring& programFolder) {
 }
 
 void MenuLibrary::Open(HWND owner, POINT screenPoint, const TextLookup& texts,
-                       const std::wstring& programFolder) {
+                       const std::wstring& programFolder, FunctionMenuTop top) {
     if (!m_create) {
         return;
     }
-    const MenuItemArray items = BuildFunctionMenuItems(texts);
+    const MenuItemArray items = BuildFunctionMenuItems(texts, top);
     const std::wstring folder = WithSeparator(programFolder);
     const auto paths = FunctionMenuImagePaths(FromWide(folder.c_str()));
     m_create(owner, kMenuTextIndent, &screenPoint, kMenuFlags, kMenuFrameColour,
              kMenuHighlightColour, Wide(paths[0]), Wide(paths[1]), Wide(paths[2]), Wide(paths[3]),
              Wide(paths[4]), Wide(paths[5]), Wide(paths[6]), Wide(paths[7]), items.data(),
-             static_cast<int>(kFunctionMenuItemCount));
+             static_cast<int>(FunctionMenuItemCount(top)));
 }
 
 void MenuLibrary::Destroy() {
@@ -76,10 +76,10 @@ void MenuLibrary::Free() {
 }
 
 void ShowFunctionMenu(MenuLibrary& menu, CWnd& dialog, const TextLookup& texts,
-                      const std::wstring& programFolder) {
+                      const std::wstring& programFolder, FunctionMenuTop top) {
     POINT point = kFunctionMenuClientPoint;
     ::ClientToScreen(dialog.GetSafeHwnd(), &point);
-    menu.Open(dialog.GetSafeHwnd(), point, texts, programFolder);
+    menu.Open(dialog.GetSafeHwnd(), point, texts, programFolder, top);
 }
 
 }  // namespace q5::win

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "ui/FunctionMenu.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CWnd.h"
 #include "ui/win/MenuExExports.h"
@@ -30,9 +31,10 @@ public:
     bool IsLoaded() const { return m_module != nullptr; }
 
     // Builds the items and image paths and opens the function menu with its
-    // top-left corner at `screenPoint`. Nothing when not loaded.
+    // top-left corner at `screenPoint`, with "Same as all applications" on
+    // top for WithFollowAll. Nothing when not loaded.
     void Open(HWND owner, POINT screenPoint, const TextLookup& texts,
-              const std::wstring& programFolder);
+              const std::wstring& programFolder, FunctionMenuTop top = FunctionMenuTop::Functions);
     // Closes the menu; nothing when not loaded.
     void Destroy();
 
@@ -49,6 +51,7 @@ inline constexpr POINT kFunctionMenuClientPoint{49, 160};
 
 // The function menu of `dialog`, at kFunctionMenuClientPoint.
 void ShowFunctionMenu(MenuLibrary& menu, CWnd& dialog, const TextLookup& texts,
-                      const std::wstring& programFolder);
+                      const std::wstring& programFolder,
+                      FunctionMenuTop top = FunctionMenuTop::Functions);
 
 }  // namespace q5::win

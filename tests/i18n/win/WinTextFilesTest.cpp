@@ -81,6 +81,9 @@ TEST(WinTextFilesTest, LanguageFileBesideTheExecutableIsTheEnglishOne) {
     for (std::size_t i = 0; i < kLanguageSlotCount; ++i) {
         EXPECT_FALSE(table.Slot(i).empty()) << kLanguageSlotNames[i];
     }
+    for (const BuiltInText& later : kBuiltInTexts) {
+        EXPECT_EQ(table.Text(later.key), std::u16string(later.english)) << later.key;
+    }
     EXPECT_EQ(table.Text("tc_apply"), u"Apply");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 #include "WinUiTestSupport.h"
@@ -17,21 +18,20 @@ std::uint32_t AsRgb(ColorRef color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
-// The information dialog's face with its OK button on a plain host window.
-class ButtonLooks : public ::testing::Test {
+// A skinned button on a plain host window the size of its face, showing
+// the faces `normalId`, `hoverId` (the pointer over it) and `pressedId`
+// (held down or latched) at the face's rectangle `place`.
+class ButtonOnFace : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const RECT frame{200, 200, 200 + skin::kInfoFaceSize.width,
-                         200 + skin::kInfoFaceSize.height};
+    void Place(skin::Size face, int normalId, int hoverId, int pressedId, const Rect& place) {
+        const RECT frame{200, 200, 200 + face.width, 200 + face.height};
         ASSERT_TRUE(
             host.CreateEx(0, nullptr, L"button host", WS_POPUP | WS_VISIBLE, frame, nullptr, 0));
-        normal = LoadBitmapResource(Q5_IDB_INFO_NORMAL);
-        hover = LoadBitmapResource(Q5_IDB_INFO_HOVER);
-        pressed = LoadBitmapResource(Q5_IDB_INFO_PRESSED);
-        const Rect r = skin::kInfoOkButton;
-        rect = RECT{r.left, r.top, r.right, r.bottom};
+        faces = {LoadBitmapResource(normalId), LoadBitmapResource(hoverId),
+                 LoadBitmapResource(pressedId)};
+        rect = RECT{place.left, place.top, place.right, place.bottom};
         ASSERT_TRUE(button.Create(rect, &host));
-        button.SetStateImages(normal, hover, pressed, normal, rect);
+        button.SetStateImages(faces[0], faces[1], faces[2], faces[0], rect);
         ::SetCursorPos(1, 1);
         ::SetForegroundWindow(host.GetSafeHwnd());
         ::SetActiveWindow(host.GetSafeHwnd());
@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         button.DestroyWindow();
         host.DestroyWindow();
-        for (HBITMAP b : {normal, hover, pressed}) {
+        for (HBITMAP b : faces) {
             ::DeleteObject(b);
         }
     }
@@ -51,6 +51,20 @@ protected:
         button.Invalidate(FALSE);
         ::UpdateWindow(button.GetSafeHwnd());
         return CaptureWindow(button.GetSafeHwnd());
+    }
+
+    CWnd host;
+    CGDIBitmapBtn button;
+    std::array<HBITMAP, 3> faces{};
+    RECT rect{};
+};
+
+// The information dialog's face with its OK button.
+class ButtonLooks : public ButtonOnFace {
+protected:
+    void SetUp() override {
+        Place(skin::kInfoFaceSize, Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED,
+              skin::kInfoOkButton);
     }
 
     // A corner of the button, clear of the caption.
@@ -69,13 +83,6 @@ protected:
     }
 
     void Hover() { button.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3)); }
-
-    CWnd host;
-    CGDIBitmapBtn button;
-    HBITMAP normal = nullptr;
-    HBITMAP hover = nullptr;
-    HBITMAP pressed = nullptr;
-    RECT rect{};
 };
 
 TEST_F(ButtonLooks, EachStateShowsItsImageAndCaptionColour) {
@@ -201,6 +208,125 @@ TEST_F(ButtonLooks, TabStopIsRemoved) {
     EXPECT_EQ(0, button.GetStyle() & (WS_TABSTOP | WS_BORDER));
     EXPECT_EQ(static_cast<LONG_PTR>(CGDIBitmapBtn::kStyle),
               button.GetStyle() & static_cast<LONG_PTR>(CGDIBitmapBtn::kStyle));
+}
+
+// A slot button of the main window on its faces, as the main window sets
+// it up: the pointer over it shows the grey pressed face, held down or
+// selected the orange one.
+class MutedSlotButton : public ButtonOnFace {
+protected:
+    static constexpr ColorRef kCaption = Rgb(66, 66, 66);
+    static constexpr ColorRef kCaptionLit = Rgb(55, 55, 55);
+
+    void SetUp() override {
+        Place(skin::kMainSkinSize, Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_PRESSED, Q5_IDB_MAIN_HIGHLIGHT,
+              skin::kMainSlotButtons[0]);
+        button.m_textColors = {kCaptionLit, kCaption, kCaptionLit};
+        button.SetCaption(u"Left click");
+    }
+
+    test::CaptionInk Ink(const RgbImage& shot, int faceId, ColorRef colour) const {
+        const RECT whole{0, 0, shot.width, shot.height};
+        return test::InkOver(shot, faceId, whole, AsRgb(colour), rect.left, rect.top);
+    }
+
+    static int PixelsOf(const RgbImage& shot, ColorRef colour) {
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                count += shot.at(x, y) == AsRgb(colour);
+            }
+        }
+        return count;
+    }
+
+    // The caption of `shot` over the face `faceId` is written in the muted
+    // grey: every touched pixel blends the face toward it, the full-ink ones
+    // are it, and none has the unmuted caption's colour.
+    void ExpectMuted(const RgbImage& shot, int faceId, ColorRef unmuted) const {
+        const test::CaptionInk ink = Ink(shot, faceId, kMutedCaptionColor);
+        EXPECT_GT(ink.touched, 0);
+        EXPECT_EQ(0, ink.offColour);
+        EXPECT_GT(PixelsOf(shot, kMutedCaptionColor), 0);
+        EXPECT_EQ(0, PixelsOf(shot, unmuted));
+    }
+};
+
+TEST_F(MutedSlotButton, EveryStateWritesTheCaptionInTheMutedGrey) {
+    const RgbImage restUnmuted = Shot();
+    button.SetMuted(true);
+    EXPECT_TRUE(button.IsMuted());
+
+    const RgbImage rest = Shot();
+    ExpectMuted(rest, Q5_IDB_MAIN_NORMAL, kCaption);
+    test::SaveShot(rest, "button-muted-normal.png");
+
+    button.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    ASSERT_TRUE(button.IsHovering());
+    const RgbImage lit = Shot();
+    EXPECT_EQ(test::ResourcePixel(Q5_IDB_MAIN_PRESSED, rect.left + 2, rect.top + 2), lit.at(2, 2));
+    ExpectMuted(lit, Q5_IDB_MAIN_PRESSED, kCaptionLit);
+    test::SaveShot(lit, "button-muted-hover.png");
+    ::ReleaseCapture();
+    button.SendMessageW(WM_KILLFOCUS);
+
+    button.SetState(TRUE);
+    const RgbImage held = Shot();
+    ExpectMuted(held, Q5_IDB_MAIN_HIGHLIGHT, kCaptionLit);
+    button.SetState(FALSE);
+
+    button.SetLatched(1);
+    const RgbImage latched = Shot();
+    EXPECT_EQ(test::ResourcePixel(Q5_IDB_MAIN_HIGHLIGHT, rect.left + 2, rect.top + 2),
+              latched.at(2, 2));
+    ExpectMuted(latched, Q5_IDB_MAIN_HIGHLIGHT, kCaptionLit);
+    test::SaveShot(latched, "button-muted-selected.png");
+    button.SetLatched(0);
+
+    // Unmuted again, the button is exactly as before.
+    button.SetMuted(false);
+    EXPECT_FALSE(button.IsMuted());
+    const RgbImage again = Shot();
+    ASSERT_EQ(restUnmuted.width, again.width);
+    ASSERT_EQ(restUnmuted.height, again.height);
+    int differing = 0;
+    for (int y = 0; y < again.height; ++y) {
+        for (int x = 0; x < again.width; ++x) {
+            differing += again.at(x, y) != restUnmuted.at(x, y);
+        }
+    }
+    EXPECT_EQ(0, differing);
+    const test::CaptionInk ink = Ink(again, Q5_IDB_MAIN_NORMAL, kCaption);
+    EXPECT_GT(ink.touched, 0);
+    EXPECT_EQ(0, ink.offColour);
+    EXPECT_GT(PixelsOf(again, kCaption), 0);
+}
+
+// The muted caption keeps the place of the unmuted one in the same state.
+TEST_F(MutedSlotButton, MutedCaptionStaysInItsPlace) {
+    button.SetLatched(1);
+    const test::CaptionInk plain = Ink(Shot(), Q5_IDB_MAIN_HIGHLIGHT, kCaptionLit);
+    button.SetMuted(true);
+    const test::CaptionInk muted = Ink(Shot(), Q5_IDB_MAIN_HIGHLIGHT, kMutedCaptionColor);
+    ASSERT_GT(plain.touched, 0);
+    EXPECT_EQ(plain.left, muted.left);
+    EXPECT_EQ(plain.top, muted.top);
+    EXPECT_EQ(plain.right, muted.right);
+    EXPECT_EQ(plain.bottom, muted.bottom);
+}
+
+// A change of the muted look shows without anyone asking for a repaint.
+TEST_F(MutedSlotButton, ChangingTheLookRepaints) {
+    ::UpdateWindow(button.GetSafeHwnd());
+    // What the button shows once Windows had it paint what it asked for.
+    auto shown = [this] {
+        test::Settle();
+        return CaptureWindow(button.GetSafeHwnd());
+    };
+    button.SetMuted(true);
+    ExpectMuted(shown(), Q5_IDB_MAIN_NORMAL, kCaption);
+    button.SetMuted(false);
+    EXPECT_GT(PixelsOf(shown(), kCaption), 0);
 }
 
 }  // namespace

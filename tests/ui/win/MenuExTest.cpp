@@ -169,8 +169,8 @@ protected:
         test::Settle();
     }
 
-    void OpenAt(POINT p) {
-        library.Open(owner, p, LabelsFromKeys(), BinFolder());
+    void OpenAt(POINT p, FunctionMenuTop top = FunctionMenuTop::Functions) {
+        library.Open(owner, p, LabelsFromKeys(), BinFolder(), top);
         test::Settle();
     }
 
@@ -250,6 +250,43 @@ TEST_F(MenuLibraryTest, TopLevelClickReportsKeyOff) {
     ASSERT_EQ(1u, menus.size());
     Click(ItemCentre(menus[0], 3));
     ExpectOnlyChoice(21, 21);
+}
+
+// With an application selected the menu has "Same as all applications"
+// on top: a plain item from the plain images, without a sub-menu, reported
+// with its own code when clicked.
+TEST_F(MenuLibraryTest, FollowAllItemOnTopIsPlainAndReportsItsCode) {
+    OpenAt({100, 80}, FunctionMenuTop::WithFollowAll);
+    auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    const RECT r = WindowRect(menus[0]);
+    EXPECT_EQ(10 * kItemHeight + 2, r.bottom - r.top);
+    EXPECT_EQ(ImagePixel(L"MenuNor.BMP", 4, 3), ScreenPixel({r.left + 1 + 4, r.top + 1 + 3}));
+    // The headings moved down by one.
+    EXPECT_EQ(ImagePixel(L"MenuNor.BMP", 4, 3),
+              ScreenPixel({r.left + 1 + 4, r.top + 1 + 4 * kItemHeight + 3}));
+    EXPECT_EQ(ImagePixel(L"MenuNorHaveSub.BMP", 4, 3),
+              ScreenPixel({r.left + 1 + 4, r.top + 1 + 5 * kItemHeight + 3}));
+
+    MoveTo(ItemCentre(menus[0], 0));
+    EXPECT_EQ(1u, MenuWindows().size());  // no sub-menu opens
+    EXPECT_EQ(ImagePixel(L"MenuOver.BMP", 4, 3), ScreenPixel({r.left + 1 + 4, r.top + 1 + 3}));
+    test::SaveShot(CaptureScreen(r), "menu-follow-all.png");
+
+    Click(ItemCentre(menus[0], 0));
+    ExpectOnlyChoice(static_cast<WORD>(kFollowAllMenuCode), static_cast<WORD>(kFollowAllMenuCode));
+}
+
+TEST_F(MenuLibraryTest, WithFollowAllTheFunctionsAreOneItemLower) {
+    OpenAt({100, 80}, FunctionMenuTop::WithFollowAll);
+    auto menus = MenuWindows();
+    ASSERT_EQ(1u, menus.size());
+    MoveTo(ItemCentre(menus[0], 5));  // the basic functions
+    menus = MenuWindows();
+    ASSERT_EQ(2u, menus.size());
+    EXPECT_EQ(8 * kItemHeight + 2, WindowRect(menus[1]).bottom - WindowRect(menus[1]).top);
+    Click(ItemCentre(menus[1], 1));
+    ExpectOnlyChoice(65, 23);
 }
 
 TEST_F(MenuLibraryTest, ClickOnHeadingOnlyOpensIt) {
