@@ -4,7 +4,7 @@ namespace q5 {
 
 void SlotSelection::SetSelectedSlot(int slot, int flag) {
     if (IsSlot(slot)) {
-        functionCaption_ = names_.name(slot);
+        functionCaption_ = currentName_ ? currentName_(slot) : std::u16string();
         latched_[static_cast<std::size_t>(slot)] = flag == 0 ? 1 : 0;
         functionShown_ = flag == 0;
     } else {
@@ -31,7 +31,7 @@ bool SlotSelection::RefreshSlotTexts() {
         return false;
     }
     defaultNameText_ = defaultName_ ? defaultName_(selected_) : std::u16string();
-    currentNameText_ = names_.name(selected_);
+    currentNameText_ = currentName_ ? currentName_(selected_) : std::u16string();
     return true;
 }
 

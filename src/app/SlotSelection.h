@@ -35,8 +35,13 @@ public:
     // The display text of the slot's factory function.
     using DefaultName = std::function<std::u16string(int slot)>;
 
+    // The display text of the function the slot performs now.
+    using CurrentName = std::function<std::u16string(int slot)>;
+    SlotSelection(CurrentName currentName, DefaultName defaultName)
+        : currentName_(std::move(currentName)), defaultName_(std::move(defaultName)) {}
+    // The current names are the stored names of the slots.
     SlotSelection(const ButtonName& names, DefaultName defaultName)
-        : names_(names), defaultName_(std::move(defaultName)) {}
+        : SlotSelection([&names](int slot) { return names.name(slot); }, std::move(defaultName)) {}
 
     // Selects `slot` when `flag` is 0, deselects it otherwise; a slot outside
     // 0 to 12 clears the selection.
@@ -63,7 +68,7 @@ public:
     static bool IsSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
 private:
-    const ButtonName& names_;
+    CurrentName currentName_;
     DefaultName defaultName_;
     std::array<int, kSlotCount> latched_{};
     int selected_ = 0;

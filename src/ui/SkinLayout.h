@@ -45,6 +45,12 @@ inline constexpr Rect kMainFunctionButton{48, 136, 168, 159};
 inline constexpr Rect kMainRestoreButton{174, 136, 263, 159};
 inline constexpr Rect kMainMousePicture{21, 65, 287, 255};
 inline constexpr Rect kMainPanel{37, 262, 642, 431};
+// The application selector, in the band between the title strip and the
+// mouse picture: its painted label, the selector and its two buttons.
+inline constexpr Rect kMainAppLabel{21, 43, 113, 58};
+inline constexpr Rect kMainAppSelector{116, 39, 346, 61};
+inline constexpr Rect kMainAppAddButton{352, 39, 432, 61};
+inline constexpr Rect kMainAppRemoveButton{438, 39, 518, 61};
 inline constexpr std::array<Rect, 13> kMainSlotButtons{{
     {319, 84, 423, 107},
     {430, 84, 534, 107},

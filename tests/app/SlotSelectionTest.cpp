@@ -102,5 +102,22 @@ TEST_F(SlotSelectionTest, RefreshReadsTheNameWrittenSince) {
     EXPECT_EQ(selection.defaultNameText(), u"factory f");
 }
 
+// The painted current name is what the slot does for the selection the
+// window shows (an application's own function), asked again on refresh.
+TEST(SlotSelectionNames, CurrentNameComesFromTheGivenTextAtEachRefresh) {
+    std::u16string current = u"Copy";
+    SlotSelection selection(
+        [&current](int slot) { return current + std::u16string(1, u'0' + slot); },
+        [](int) { return std::u16string(u"Back"); });
+    selection.ClickSlotButton(4);
+    EXPECT_EQ(selection.currentNameText(), u"Copy4");
+    EXPECT_EQ(selection.functionCaption(), u"Copy4");
+    current = u"Paste";
+    EXPECT_EQ(selection.currentNameText(), u"Copy4");
+    EXPECT_TRUE(selection.RefreshSlotTexts());
+    EXPECT_EQ(selection.currentNameText(), u"Paste4");
+    EXPECT_EQ(selection.defaultNameText(), u"Back");
+}
+
 }  // namespace
 }  // namespace q5

@@ -143,7 +143,8 @@ TEST(Artwork, MainWindowButtonsSitAtTheirRectangles) {
     std::vector<Rect> buttons = {skin::kMainMinimiseButton, skin::kMainCloseButton,
                                  skin::kMainApplyButton,    skin::kMainResetButton,
                                  skin::kMainPageLeftButton, skin::kMainPageRightButton,
-                                 skin::kMainFunctionButton, skin::kMainRestoreButton};
+                                 skin::kMainFunctionButton, skin::kMainRestoreButton,
+                                 skin::kMainAppAddButton,   skin::kMainAppRemoveButton};
     buttons.insert(buttons.end(), skin::kMainSlotButtons.begin(), skin::kMainSlotButtons.end());
     ExpectButtonsOnlyAt(127, 129, buttons);
     ExpectButtonsOnlyAt(127, 130, buttons);

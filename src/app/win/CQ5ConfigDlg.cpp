@@ -1,6 +1,9 @@
 #include "app/win/CQ5ConfigDlg.h"
 
+#include "app/ProgramChoices.h"
+#include "app/win/ProgramMenu.h"
 #include "device/win/BroadcastRecord.h"
+#include "i18n/FillName.h"
 #include "model/GestureSlots.h"
 #include "platform/win/WinHandles.h"
 #include "ui/DialogKeys.h"
@@ -43,6 +46,8 @@ constexpr std::array<SingleButtonPlace, CQ5ConfigDlg::kSingleCount> kSingleButto
     {skin::kMainPageRightButton, nullptr, false, false},
     {skin::kMainFunctionButton, "tc_menu", false, true},
     {skin::kMainRestoreButton, "tc_reset", true, true},
+    {skin::kMainAppAddButton, "tc_app_add", false, false},
+    {skin::kMainAppRemoveButton, "tc_app_remove", false, false},
 }};
 
 // The captions of the slot buttons until the stored names replace them.
@@ -60,6 +65,11 @@ constexpr std::array<const char*, kSlotCount> kSlotCaptionKeys{"tc_click",
                                                                "tc_forward",
                                                                "tc_back"};
 
+// The program icons of the selector, at 96 DPI.
+constexpr int kSelectorIconSize = 16;
+// Never offered as an application of its own.
+constexpr std::array<std::u16string_view, 2> kOwnPrograms{u"KorvoQ5.exe", u"KorvoQ5Demo.exe"};
+
 constexpr CaptionColors kCaptionColours{Rgb(55, 55, 55), Rgb(66, 66, 66), Rgb(55, 55, 55)};
 
 }  // namespace
@@ -74,7 +84,7 @@ CQ5ConfigDlg::CQ5ConfigDlg(Platform platform, TextLookup texts, std::wstring pro
       m_store(platform.registry, platform.dialogs),
       m_text(m_texts, m_store.macros(), platform.input),
       m_editor(m_store, m_text),
-      m_selection(m_store.names(),
+      m_selection([this](int slot) { return m_editor.CurrentText(slot); },
                   [this](int slot) { return m_text.Label(FactoryCodeOfSlot(slot)); }),
       m_engine(platform, m_store, m_texts ? m_texts("tc_mouse_title") : std::u16string()) {
     // The window starts hidden behind the notification icon.
@@ -94,7 +104,7 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
     LayOut();
     m_editor.ResetToFactory();
     m_store.LoadSettings();
-    SetSlotCaptionsFromNames();
+    ShowSlotCaptions();
     StartDevice();
     SavePlacement();
     HideToTray();
@@ -141,6 +151,7 @@ void CQ5ConfigDlg::Draw() {
     LoadSkins();
     PlaceButtons();
     CreatePanel();
+    CreateAppSelector();
 }
 
 void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
@@ -153,6 +164,7 @@ void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
         LoadSkins();
         PlaceButtons();
         PlacePanel();
+        PlaceAppSelector();
     }
     const SIZE size = WindowSize();
     ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
@@ -260,12 +272,44 @@ void CQ5ConfigDlg::PlacePanel() {
                         TRUE);
 }
 
-void CQ5ConfigDlg::SetSlotCaptionsFromNames() {
+void CQ5ConfigDlg::ShowSlotCaptions() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const std::u16string name = m_store.names().name(slot);
-        SlotButton(slot).SetCaption(name);
-        SlotButton(slot).SetTooltip(name.c_str());
+        const std::u16string name = m_editor.CurrentText(slot);
+        CGDIBitmapBtn& button = SlotButton(slot);
+        button.SetCaption(name);
+        button.SetTooltip(name.c_str());
+        button.SetMuted(m_editor.FollowsAll(slot));
     }
+}
+
+void CQ5ConfigDlg::CreateAppSelector() {
+    m_appSelector.Create(this, Q5_IDC_APP_SELECTOR);
+    PlaceAppSelector();
+    FillAppSelector();
+}
+
+void CQ5ConfigDlg::PlaceAppSelector() {
+    m_appSelector.Place(m_scale(skin::kMainAppSelector), m_scale);
+}
+
+void CQ5ConfigDlg::FillAppSelector() {
+    const std::optional<std::u16string>& selected = m_editor.selectedApplication();
+    std::vector<CAppSelector::Entry> entries{{Text("tc_app_all"), m_icon}};
+    int chosen = 0;
+    for (const AppEntry& app : m_store.workingApps().apps()) {
+        if (selected && SameExeName(app.name, *selected)) {
+            chosen = static_cast<int>(entries.size());
+        }
+        entries.push_back({app.name, m_programIcons.Icon(app.name, KnownPath(app.name),
+                                                         m_scale(kSelectorIconSize))});
+    }
+    if (m_appSelector.GetSafeHwnd()) {
+        m_appSelector.SetEntries(std::move(entries), chosen);
+        PlaceAppSelector();
+    }
+    CGDIBitmapBtn& remove = SingleButton(Single::RemoveApplication);
+    remove.EnableWindow(selected.has_value());
+    remove.SetMuted(!selected);
 }
 
 void CQ5ConfigDlg::StartDevice() {
@@ -349,6 +393,12 @@ void CQ5ConfigDlg::OnTimer(UINT_PTR id) {
 
 BOOL CQ5ConfigDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     CloseFunctionMenu();
+    if (lParam != 0 && reinterpret_cast<HWND>(lParam) == m_appSelector.GetSafeHwnd()) {
+        if (HIWORD(wParam) == CBN_SELCHANGE) {
+            OnApplicationChosen();
+        }
+        return TRUE;
+    }
     if (lParam != 0 && OnButton(reinterpret_cast<HWND>(lParam))) {
         return TRUE;
     }
@@ -391,6 +441,12 @@ bool CQ5ConfigDlg::OnButton(HWND button) {
         case Single::Restore:
             OnRestoreDefault();
             return true;
+        case Single::AddApplication:
+            OnAddApplication();
+            return true;
+        case Single::RemoveApplication:
+            OnRemoveApplication();
+            return true;
         default:
             return false;
     }
@@ -413,7 +469,9 @@ void CQ5ConfigDlg::OnPageButton(int page) {
 }
 
 void CQ5ConfigDlg::OnFunctionButton() {
-    ShowFunctionMenu(m_menu, *this, m_texts, m_programFolder);
+    ShowFunctionMenu(m_menu, *this, m_texts, m_programFolder,
+                     m_editor.selectedApplication() ? FunctionMenuTop::WithFollowAll
+                                                    : FunctionMenuTop::Functions);
 }
 
 void CQ5ConfigDlg::CloseFunctionMenu() {
@@ -430,17 +488,93 @@ void CQ5ConfigDlg::OnRestoreDefault() {
 }
 
 void CQ5ConfigDlg::OnReset() {
-    const std::u16string question = m_texts ? m_texts("tc_reinfo") : std::u16string();
+    const std::u16string question = ResetQuestion();
     // The program may have started closing while the question was open.
     if (ShowInfoDialog(question, m_texts) != IDOK || m_editor.closed()) {
         return;
     }
     m_editor.ResetToFactory();
-    SetSlotCaptionsFromNames();
+    ShowSlotCaptions();
     RefreshSlotTexts();
     m_selection.SetFunctionCaption(m_selection.currentNameText());
     SingleButton(Single::Function).SetCaption(m_selection.functionCaption());
     m_editor.Apply(*m_presence, FromHwnd(m_hWnd));
+}
+
+// Reset asks about what it clears: the factory assignment of all
+// applications, or the selected application's own functions.
+std::u16string CQ5ConfigDlg::ResetQuestion() const {
+    const std::optional<std::u16string>& app = m_editor.selectedApplication();
+    return app ? FillName(Text("tc_app_reset_question"), *app) : Text("tc_reinfo");
+}
+
+void CQ5ConfigDlg::OnApplicationChosen() {
+    const int chosen = m_appSelector.Chosen();
+    const std::vector<AppEntry>& apps = m_store.workingApps().apps();
+    if (chosen <= 0 || static_cast<std::size_t>(chosen) > apps.size()) {
+        m_editor.SelectApplication(std::nullopt);
+    } else {
+        m_editor.SelectApplication(apps[static_cast<std::size_t>(chosen) - 1].name);
+    }
+    ShowApplication();
+}
+
+void CQ5ConfigDlg::OnAddApplication() {
+    CGDIBitmapBtn& add = SingleButton(Single::AddApplication);
+    const RECT button = add.GetWindowRect();
+    const std::vector<ProgramChoice> choices =
+        ProgramChoices(m_platform.windows, m_platform.processes)
+            .List(m_store.workingApps(), kOwnPrograms);
+    const std::optional<ProgramChoice> program = ChooseProgramToAdd(
+        m_hWnd, POINT{button.left, button.bottom}, choices, m_programIcons, m_texts);
+    if (!program || m_editor.closed()) {
+        return;
+    }
+    if (m_store.workingApps().Find(program->exeName)) {
+        m_editor.SelectApplication(program->exeName);
+    } else if (!m_editor.AddApplication(program->exeName)) {
+        ShowInfoDialog(Text("tc_app_full"), m_texts);
+        return;
+    }
+    if (!program->path.empty()) {
+        m_programPaths.push_back(*program);
+    }
+    ShowApplication();
+}
+
+// The full path of a program added this run, for its icon; empty for the
+// others, whose icons are found by name.
+std::u16string CQ5ConfigDlg::KnownPath(std::u16string_view exeName) const {
+    for (const ProgramChoice& program : m_programPaths) {
+        if (SameExeName(program.exeName, exeName)) {
+            return program.path;
+        }
+    }
+    return {};
+}
+
+void CQ5ConfigDlg::OnRemoveApplication() {
+    const std::optional<std::u16string> app = m_editor.selectedApplication();
+    if (!app) {
+        return;
+    }
+    // The program may have started closing while the question was open.
+    if (ShowInfoDialog(FillName(Text("tc_app_remove_question"), *app), m_texts) != IDOK ||
+        m_editor.closed()) {
+        return;
+    }
+    m_editor.RemoveApplication(*app);
+    ShowApplication();
+}
+
+void CQ5ConfigDlg::ShowApplication() {
+    FillAppSelector();
+    ShowSlotCaptions();
+    RefreshSlotTexts();
+    if (m_selection.HasSlot()) {
+        m_selection.SetFunctionCaption(m_editor.CurrentText(m_selection.selected()));
+        SingleButton(Single::Function).SetCaption(m_selection.functionCaption());
+    }
 }
 
 void CQ5ConfigDlg::SetSelectedSlot(int slot, int flag) {
@@ -475,7 +609,9 @@ void CQ5ConfigDlg::RefreshSlotTexts() {
 
 void CQ5ConfigDlg::AssignFunction(std::uint16_t item, std::uint16_t top) {
     const int slot = m_selection.selected();
-    const std::optional<std::u16string> text = m_editor.AssignFunction(slot, item, top, *this);
+    const std::optional<std::u16string> text =
+        item == kFollowAllMenuCode ? m_editor.FollowAll(slot)
+                                   : m_editor.AssignFunction(slot, item, top, *this);
     if (!text) {
         return;
     }
@@ -488,6 +624,7 @@ void CQ5ConfigDlg::ShowSlotText(int slot, const std::u16string& text) {
     SingleButton(Single::Function).SetCaption(text);
     SlotButton(slot).SetCaption(text);
     SlotButton(slot).SetTooltip(text.c_str());
+    SlotButton(slot).SetMuted(m_editor.FollowsAll(slot));
 }
 
 std::optional<Combination> CQ5ConfigDlg::EditCombination() {
@@ -540,6 +677,7 @@ void CQ5ConfigDlg::PaintTexts(HDC dc) {
         version = ProgramVersionText();
     }
     draw(version, Rect{13, 443, 283, 458});
+    draw(text("tc_app_label"), skin::kMainAppLabel);
     draw(text("tc_default_value"), Rect{59, 177, 109, 192});
     draw(text("tc_setting_value"), Rect{59, 197, 109, 212});
     draw(m_selection.defaultNameText(), Rect{115, 177, 273, 192});

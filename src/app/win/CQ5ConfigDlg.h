@@ -20,10 +20,13 @@
 #include "app/AssignmentEditor.h"
 #include "app/DisplayText.h"
 #include "app/GestureEngine.h"
+#include "app/ProgramChoices.h"
 #include "app/SlotSelection.h"
+#include "app/win/ProgramIcons.h"
 #include "device/CUSBDriver.h"
 #include "device/DevicePresence.h"
 #include "model/SettingsStore.h"
+#include "ui/win/CAppSelector.h"
 #include "ui/win/CGDIBitmapBtn.h"
 #include "ui/win/CMouseBmp.h"
 #include "ui/win/CTrayDialog.h"
@@ -43,8 +46,19 @@ inline constexpr wchar_t kComboDialogTitle[] = L"Q5ComboDlg";
 class CQ5ConfigDlg : public CTrayDialog, private AssignmentDialogs {
 public:
     // The single buttons, in the order they are created.
-    enum class Single { Minimise, Close, Apply, Reset, PageLeft, PageRight, Function, Restore };
-    static constexpr std::size_t kSingleCount = 8;
+    enum class Single {
+        Minimise,
+        Close,
+        Apply,
+        Reset,
+        PageLeft,
+        PageRight,
+        Function,
+        Restore,
+        AddApplication,
+        RemoveApplication
+    };
+    static constexpr std::size_t kSingleCount = 10;
 
     CQ5ConfigDlg(Platform platform, TextLookup texts, std::wstring programFolder,
                  CWnd* parent = nullptr);
@@ -61,6 +75,7 @@ public:
     CGDIBitmapBtn& SingleButton(Single which) { return m_singles[static_cast<std::size_t>(which)]; }
     CGDIBitmapBtn& SlotButton(int slot) { return m_slots.at(static_cast<std::size_t>(slot)); }
     CMouseBmp& MousePicture() { return m_mouse; }
+    CAppSelector& ApplicationSelector() { return m_appSelector; }
     const TextLookup& Texts() const { return m_texts; }
     CUSBDriver& Driver() { return m_driver; }
 
@@ -88,11 +103,18 @@ private:
     void PlaceButtons();
     void CreatePanel();
     void PlacePanel();
+    void CreateAppSelector();
+    void PlaceAppSelector();
+    // The entries of the selector and the chosen one, from the working
+    // copy; Remove is for an application only.
+    void FillAppSelector();
     void OnDpiChanged(int dpi, const RECT& suggested);
     void InvalidateSlotNames();
     void StartDevice();
     void HideToTray();
-    void SetSlotCaptionsFromNames();
+    // Each slot button shows what its slot does for the selection, muted
+    // where an application leaves it to "All applications".
+    void ShowSlotCaptions();
 
     // Commands and messages.
     bool OnButton(HWND button);
@@ -101,6 +123,13 @@ private:
     void OnFunctionButton();
     void OnRestoreDefault();
     void OnReset();
+    std::u16string ResetQuestion() const;
+    void OnApplicationChosen();
+    void OnAddApplication();
+    void OnRemoveApplication();
+    std::u16string KnownPath(std::u16string_view exeName) const;
+    // Shows everything that depends on the selected application.
+    void ShowApplication();
     void SetSelectedSlot(int slot, int flag);
     void AssignFunction(std::uint16_t item, std::uint16_t top);
     void ShowSlotText(int slot, const std::u16string& text);
@@ -110,6 +139,9 @@ private:
     LRESULT OnPaint();
     void PaintTexts(HDC dc);
     void OnClose();
+
+    // The text of a language key; empty without a language table.
+    std::u16string Text(const char* key) const { return m_texts ? m_texts(key) : std::u16string(); }
 
     // AssignmentDialogs: the windows an assignment opens.
     std::optional<Combination> EditCombination() override;
@@ -128,6 +160,9 @@ private:
     std::array<CGDIBitmapBtn, kSingleCount> m_singles;
     std::array<CGDIBitmapBtn, kSlotCount> m_slots;
     std::unique_ptr<CDlgHand1> m_panel;
+    CAppSelector m_appSelector;
+    ProgramIcons m_programIcons;
+    std::vector<ProgramChoice> m_programPaths;  // programs added this run
     MenuLibrary m_menu;
     SettingsStore m_store;
     DisplayText m_text;

@@ -189,7 +189,8 @@ def main_face(lay, look, dpi):
     c.fill_rect(pl - 1, pt - 1, pr + 1, pb + 1, GROOVE)
     c.fill_rect(pl, pt, pr, pb, PANEL_GREY)
     c.fill_rect(1, 432, size[0] - 1, 433, GROOVE)
-    for key in ("kMainApplyButton", "kMainResetButton", "kMainFunctionButton", "kMainRestoreButton"):
+    for key in ("kMainApplyButton", "kMainResetButton", "kMainFunctionButton", "kMainRestoreButton",
+                "kMainAppAddButton", "kMainAppRemoveButton"):
         slot_or_button = button_shape if look != PRESSED else slot_shape
         if look == HOVER:
             slot_shape(c, lay[key], HOVER)

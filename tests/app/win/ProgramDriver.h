@@ -44,7 +44,8 @@ inline std::wstring SettingsKeyPath() {
 // Removes the stored assignment and macros, so that a program starts, and
 // a later run of the demo in the same prefix finds, the factory settings.
 inline void ForgetStoredSettings() {
-    for (const std::u16string_view value : {kButtonSettingValue, kMacroSettingValue}) {
+    for (const std::u16string_view value :
+         {kButtonSettingValue, kMacroSettingValue, kAppSettingValue}) {
         ::RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, SettingsKeyPath().c_str(),
                              Wide(std::u16string(value)));
     }
@@ -142,8 +143,9 @@ inline Rect WorkAreaAt(POINT p) {
 // Every menu window must stand where the menu placement puts it, and every
 // item is aimed at through the placement's item rectangles; the choice
 // closes the whole menu.
-inline void ChooseFromFunctionMenu(HWND main, DWORD process, std::uint32_t code) {
-    FunctionMenuPath path(code);
+inline void ChooseFromFunctionMenu(HWND main, DWORD process, std::uint32_t code,
+                                   FunctionMenuTop top = FunctionMenuTop::Functions) {
+    FunctionMenuPath path(code, top);
     ASSERT_TRUE(path.found()) << code;
     HWND menu = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (menu = ShownMenuWindow(process, 0)) != nullptr; }, 5000));

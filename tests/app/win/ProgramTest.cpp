@@ -19,9 +19,13 @@
 #include "ProgramDriver.h"
 #include "ToolRunner.h"
 #include "WinHookRecorder.h"
+#include "app/ProgramChoices.h"
 #include "model/ButtonSetting.h"
 #include "model/GestureDispatcher.h"
+#include "platform/win/WinProcesses.h"
+#include "platform/win/WinWindowSystem.h"
 #include "ui/GesturePanelLayout.h"
+#include "ui/ProgramMenuLook.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/TrayTip.h"
@@ -40,6 +44,102 @@ constexpr UINT kTrayMessage = 0x600;
 // nothing; the demo has the simulated one plugged in.
 constexpr wchar_t kProgram[] = L"KorvoQ5.exe";
 constexpr wchar_t kDemo[] = L"KorvoQ5Demo.exe";
+
+// The stored functions of single applications; none when nothing valid is
+// stored.
+std::optional<AppFunctions> StoredApps() {
+    std::vector<std::uint8_t> value(AppFunctions::kMaxEncodedSize);
+    DWORD size = static_cast<DWORD>(value.size());
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, test::SettingsKeyPath().c_str(),
+                       Wide(std::u16string(kAppSettingValue)), RRF_RT_REG_BINARY, nullptr,
+                       value.data(), &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.resize(size);
+    return AppFunctions::Decode(value);
+}
+
+// The code Notepad's own record gives `slot` in the stored value; none
+// when Notepad or its record is not there.
+std::optional<std::uint8_t> StoredNotepadCode(int slot) {
+    const std::optional<AppFunctions> apps = StoredApps();
+    const AppEntry* notepad = apps ? apps->Find(u"notepad.exe") : nullptr;
+    const auto& own = notepad ? notepad->own.at(static_cast<std::size_t>(slot)) : std::nullopt;
+    return own ? std::optional<std::uint8_t>(own->codeByte()) : std::nullopt;
+}
+
+// Wine's Notepad with one line far wider than its window, shown from the
+// line's end: scrolling left shows as a smaller horizontal position.
+class Notepad {
+public:
+    Notepad() {
+        wchar_t folder[MAX_PATH]{};
+        ::GetTempPathW(MAX_PATH, folder);
+        m_path = std::wstring(folder) + L"q5-wide-line.txt";
+        if (FILE* file = _wfopen(m_path.c_str(), L"wb")) {
+            const std::string line(2000, 'w');
+            std::fwrite(line.data(), 1, line.size(), file);
+            std::fclose(file);
+        }
+        // Without word wrap, as Notepad keeps it for the user.
+        const DWORD noWrap = 0;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Notepad", L"fWrap", REG_DWORD,
+                          &noWrap, sizeof noWrap);
+        std::wstring command = L"notepad.exe \"" + m_path + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &m_process);
+        test::WaitUntil([this] {
+            m_window = test::ShownWindowOf(m_process.dwProcessId, [](HWND) { return true; });
+            m_edit = m_window ? ::FindWindowExW(m_window, nullptr, L"Edit", nullptr) : nullptr;
+            return m_edit != nullptr;
+        });
+    }
+    ~Notepad() {
+        test::EndProcess(m_process);
+        ::DeleteFileW(m_path.c_str());
+    }
+    HWND window() const { return m_window; }
+    HWND edit() const { return m_edit; }
+    // The character at the left edge of the text; the scroll bar's own
+    // position cannot be read from another process under Wine.
+    int Position() const {
+        return LOWORD(::SendMessageW(m_edit, EM_CHARFROMPOS, 0, MAKELPARAM(2, 2)));
+    }
+    // In front, its text scrolled to the right end, the pointer over it.
+    void BringToFront() const {
+        ::SetForegroundWindow(m_window);
+        ::SetWindowPos(m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ::SendMessageW(m_edit, WM_HSCROLL, SB_RIGHT, 0);
+        RECT text{};
+        ::GetWindowRect(m_edit, &text);
+        const POINT centre{(text.left + text.right) / 2, (text.top + text.bottom) / 2};
+        ::SetCursorPos(centre.x, centre.y);
+        EXPECT_TRUE(test::WaitUntil(
+            [&] {
+                return ::GetForegroundWindow() == m_window && ::WindowFromPoint(centre) == m_edit;
+            },
+            3000));
+        test::Settle();
+    }
+
+private:
+    std::wstring m_path;
+    PROCESS_INFORMATION m_process{};
+    HWND m_window = nullptr;
+    HWND m_edit = nullptr;
+};
+
+// Fires the gesture of `slot` through the demo's Gesture Pad.
+void FireGesture(int slot) {
+    const auto event = EventOfSlot(slot);
+    ASSERT_TRUE(event.has_value());
+    char code[16]{};
+    std::snprintf(code, sizeof code, "0x%X", static_cast<unsigned>(*event));
+    const auto result = q5::test::RunTool(std::string("gesture ") + code);
+    EXPECT_EQ(result.status, 0) << result.output;
+}
 
 std::optional<std::uint8_t> StoredCode(int slot) {
     std::array<std::uint8_t, ButtonSetting::kSize> image{};
@@ -64,6 +164,10 @@ class ProgramTest : public ::testing::Test {
 protected:
     void Launch(const wchar_t* name) {
         test::ForgetStoredSettings();
+        Start(name);
+    }
+    // Starts the program with the settings as they are stored.
+    void Start(const wchar_t* name) {
         first = test::StartShipped(name);
         ASSERT_NE(first.hProcess, nullptr);
         ASSERT_TRUE(test::WaitUntil([this] { return (window = ::FindWindowW(nullptr, kTitle)); }));
@@ -191,6 +295,65 @@ protected:
         ::SetForegroundWindow(window);
         test::Settle();
         ::Sleep(300);
+    }
+
+    HWND Selector() const { return ::GetDlgItem(window, Q5_IDC_APP_SELECTOR); }
+    std::wstring SelectorEntry(int index) const {
+        wchar_t text[300]{};
+        ::SendMessageW(Selector(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    int ChosenEntry() const {
+        return static_cast<int>(::SendMessageW(Selector(), CB_GETCURSEL, 0, 0));
+    }
+    // Opens the selector with a click and clicks entry `index` in its list.
+    void ChooseEntry(int index) {
+        Click(skin::kMainAppSelector);
+        HWND list = nullptr;
+        ASSERT_TRUE(test::WaitUntil(
+            [&] {
+                list = test::ShownWindowOf(::GetProcessId(first.hProcess), [](HWND hwnd) {
+                    wchar_t name[32]{};
+                    ::GetClassNameW(hwnd, name, 32);
+                    return std::wstring(name) == L"ComboLBox";
+                });
+                return list != nullptr;
+            },
+            3000));
+        const int height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+        RECT frame{};
+        ::GetWindowRect(list, &frame);
+        test::ClickAt((frame.left + frame.right) / 2, frame.top + 2 + height * index + height / 2);
+        ASSERT_TRUE(test::WaitUntil([&] { return ChosenEntry() == index; }, 3000));
+        test::Settle();
+    }
+
+    // Clicks "Add..." and, in its menu of open programs, the row of `exeName`:
+    // the rows are the programs this process finds too, in the same order.
+    void AddFromTheMenu(std::u16string_view exeName) {
+        WinWindowSystem windows;
+        WinProcesses processes;
+        constexpr std::array<std::u16string_view, 2> ours{u"KorvoQ5.exe", u"KorvoQ5Demo.exe"};
+        const std::vector<ProgramChoice> choices =
+            ProgramChoices(windows, processes).List(AppFunctions{}, ours);
+        std::size_t row = 0;
+        while (row < choices.size() && !SameExeName(choices[row].exeName, exeName)) {
+            ++row;
+        }
+        ASSERT_LT(row, choices.size());
+        Click(skin::kMainAppAddButton);
+        HWND menu = nullptr;
+        ASSERT_TRUE(
+            test::WaitUntil([&menu] { return (menu = ::FindWindowW(L"#32768", nullptr)); }, 3000));
+        test::Settle();
+        RECT frame{};
+        ::GetWindowRect(menu, &frame);
+        const int height = ScaleOf(menu)(kProgramRowHeight);
+        const int border = ::GetSystemMetrics(SM_CYEDGE);
+        test::ClickAt((frame.left + frame.right) / 2,
+                      frame.top + border + height * static_cast<int>(row) + height / 2);
+        ASSERT_TRUE(test::WaitUntil([&] { return ChosenEntry() > 0; }, 3000));
+        test::Settle();
     }
 
     // Whether the notification icon is there: the shell accepts a change
@@ -441,6 +604,74 @@ TEST_F(ProgramTest, TheOnlyLeftClickIsKept) {
     Click(skin::kMainApplyButton);
     ASSERT_TRUE(test::WaitUntil([] { return StoredCode(0).has_value(); }, 3000));
     EXPECT_EQ(StoredCode(0), 1);
+}
+
+// The user adds Notepad from the open programs, gives its two fingers left
+// the horizontal scroll left and applies: with Notepad in front the gesture
+// scrolls its text, with another program in front it is still Back, and a
+// new start finds both.
+TEST_F(ProgramTest, AnApplicationsOwnFunctionRunsWithItInFront) {
+    constexpr int kSlot = 11;  // two fingers left
+    Notepad notepad;
+    ASSERT_NE(notepad.edit(), nullptr);
+    Launch(kDemo);
+    ShowWindowFromTheIcon();
+    ASSERT_EQ(SelectorEntry(0), L"All applications");
+    ASSERT_NO_FATAL_FAILURE(AddFromTheMenu(u"notepad.exe"));
+    EXPECT_EQ(SelectorEntry(1), L"notepad.exe");
+    EXPECT_EQ(ChosenEntry(), 1);
+
+    Click(skin::kMainSlotButtons[kSlot]);
+    Click(skin::kMainFunctionButton);
+    test::ChooseFromFunctionMenu(window, ::GetProcessId(first.hProcess),
+                                 ToByte(ActionCode::ScrollLeft), FunctionMenuTop::WithFollowAll);
+    Click(skin::kMainApplyButton);
+    ASSERT_TRUE(test::WaitUntil([] { return StoredNotepadCode(kSlot).has_value(); }, 3000));
+    EXPECT_EQ(StoredNotepadCode(kSlot), ToByte(ActionCode::ScrollLeft));
+    EXPECT_EQ(StoredCode(kSlot), ToByte(ActionCode::Back));
+    EXPECT_FALSE(StoredNotepadCode(kSlot - 1).has_value());
+    ::SetCursorPos(1, 1);
+    test::Settle();
+    test::SaveShot(CaptureWindow(window), "program-application-chosen.png");
+
+    const auto notepadScrolls = [&] {
+        notepad.BringToFront();
+        const int before = notepad.Position();
+        EXPECT_GT(before, 0);
+        q5::test::WinHookRecorder hooks;
+        FireGesture(kSlot);
+        EXPECT_TRUE(test::WaitUntil([&] { return notepad.Position() < before; }, 3000));
+        ::Sleep(300);
+        EXPECT_TRUE(hooks.mice().empty());  // not Back
+    };
+    const auto otherProgramGoesBack = [&] {
+        ::SetForegroundWindow(window);
+        ASSERT_TRUE(test::WaitUntil([&] { return ::GetForegroundWindow() == window; }, 3000));
+        q5::test::WinHookRecorder hooks;
+        ASSERT_TRUE(hooks.installed());
+        FireGesture(kSlot);
+        hooks.WaitFor(2);
+        const auto mice = hooks.mice();
+        ASSERT_EQ(mice.size(), 2u);
+        EXPECT_EQ(mice[0].message, static_cast<WPARAM>(WM_XBUTTONDOWN));
+        EXPECT_EQ(mice[1].message, static_cast<WPARAM>(WM_XBUTTONUP));
+        EXPECT_EQ(HIWORD(mice[0].mouseData), XBUTTON1);
+    };
+    notepadScrolls();
+    otherProgramGoesBack();
+
+    // A new start reads both back: Notepad's entry, its own function, and
+    // the gesture does the same again.
+    ASSERT_NO_FATAL_FAILURE(ExitFromTheIcon());
+    ASSERT_EQ(::WaitForSingleObject(first.hProcess, 10000), WAIT_OBJECT_0);
+    test::EndProcess(first);
+    Start(kDemo);
+    ShowWindowFromTheIcon();
+    EXPECT_EQ(SelectorEntry(1), L"notepad.exe");
+    EXPECT_EQ(ChosenEntry(), 0);
+    ASSERT_NO_FATAL_FAILURE(ChooseEntry(1));
+    notepadScrolls();
+    otherProgramGoesBack();
 }
 
 }  // namespace
