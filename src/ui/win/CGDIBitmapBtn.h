@@ -42,7 +42,8 @@ public:
     const std::u16string& Caption() const { return m_caption; }
     void SetLatched(int flag);
     int IsLatched() const { return m_latched; }
-    // Nothing when `text` is null.
+    // Nothing when `text` is null. The tooltip is the one its top-level
+    // window's buttons share.
     void SetTooltip(const char16_t* text);
     bool IsHovering() const { return m_hovering != 0; }
     HWND GetTooltip() const { return m_tooltip; }
@@ -61,9 +62,6 @@ private:
     LRESULT OnLButtonDown(WPARAM keys, LPARAM position);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
-    void CreateTooltip();
-    // The tooltip's area is the whole button, also after a move to another scale.
-    void FollowSizeWithTooltip();
     // A state image: the part of `source` whose top-left corner is `origin`.
     struct StatePicture {
         HBITMAP source = nullptr;
@@ -75,7 +73,7 @@ private:
                          const ButtonLook& look) const;
     void Repaint() { Invalidate(FALSE); }
 
-    HWND m_tooltip = nullptr;
+    HWND m_tooltip = nullptr;  // set once the button is a tool of it
     int m_latched = 0;
     std::array<StatePicture, 4> m_images{};
     std::u16string m_caption;
