@@ -438,6 +438,28 @@ TEST_F(GesturePanel, PageOneClearsTheSelectionAndTakesClicksAtTheSamePlaces) {
     ExpectLooks(Shot(), 0, 7, -1);
 }
 
+TEST_F(GesturePanel, PageOneStripsAreMadeWhenASelectionFirstTurnsToIt) {
+    EXPECT_TRUE(panel.PageLoaded(0));
+    EXPECT_FALSE(panel.PageLoaded(1));
+    // The main dialog selects a slot of page 1: the panel turns to it.
+    panel.SelectSlot(9, 1);
+    EXPECT_TRUE(panel.PageLoaded(1));
+    MoveAway();
+    ExpectPageShown(1, 9);
+    ExpectLooks(Shot(), 7, kSlotCount, 9);
+
+    // Both pages at another scale: each drawn for it.
+    const DisplayScale other(ScaleOf(panel.GetSafeHwnd()).dpi() == 144 ? 96 : 144);
+    panel.SetScale(other);
+    EXPECT_TRUE(panel.PageLoaded(0));
+    EXPECT_TRUE(panel.PageLoaded(1));
+    panel.SetScale(ScaleOf(panel.GetSafeHwnd()));
+    panel.ShowPage(0);
+    ExpectLooks(Shot(), 0, 7, -1);
+    panel.ShowPage(1);
+    ExpectLooks(Shot(), 7, kSlotCount, -1);
+}
+
 TEST_F(GesturePanel, SelectionFromTheMainDialogPostsNothingAndSlotThirteenChangesNothing) {
     panel.ShowPage(1);
     panel.SelectSlot(8, 1);
