@@ -256,7 +256,8 @@ TEST_F(ProgramTest, SecondStartShowsTheFirstAndEnds) {
 // logon), its window must not show, not even once initialisation is over.
 TEST_F(ProgramTest, StaysHiddenBehindItsIconAfterStart) {
     Launch(kProgram);
-    ASSERT_TRUE(IconPresent());
+    // The window has its title before the shell has taken the icon.
+    ASSERT_TRUE(test::WaitUntil([this] { return IconPresent(); }));
     ASSERT_FALSE(IconPresent(kTrayIconId + 1));  // the probe can tell
     const DWORD start = ::GetTickCount();
     bool everShown = false;
