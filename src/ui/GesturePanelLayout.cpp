@@ -34,6 +34,18 @@ const std::array<int, 9> kPanelBitmapIds{
     Q5_IDB_PAGE1_FRAMED, Q5_IDB_PAGE1_FADED, Q5_IDB_PANEL_BACKGROUND,
 };
 
+bool PanelPageUsesBitmap(int page, int id) {
+    if (page < 0 || page >= static_cast<int>(kPageImages.size())) {
+        return false;
+    }
+    const PageImages& images = kPageImages[static_cast<std::size_t>(page)];
+    const auto uses = [id](const StateImageIds& ids) {
+        return ids.normal == id || ids.hover == id || ids.pressed == id || ids.disabled == id;
+    };
+    return id == Q5_IDB_PANEL_BACKGROUND || uses(images.picture) || uses(images.faded) ||
+           uses(kLabelImages);
+}
+
 PanelSlotLayout PanelSlotLayoutOf(int slot) {
     const auto index = static_cast<std::size_t>(slot);
     const PageImages& page = kPageImages[static_cast<std::size_t>(PageOfSlot(slot))];

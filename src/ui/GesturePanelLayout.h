@@ -35,6 +35,11 @@ struct PanelSlotLayout {
 // The bitmaps the panel loads: the eight picture strips and the background.
 extern const std::array<int, 9> kPanelBitmapIds;
 
+// Whether showing `page` (0 or 1) needs bitmap `id`: the page's strips, the
+// strip the labels are cut from and the background. The panel loads a
+// page's strips when the page is first shown.
+bool PanelPageUsesBitmap(int page, int id);
+
 // `slot` 0 to 12.
 PanelSlotLayout PanelSlotLayoutOf(int slot);
 

@@ -52,5 +52,21 @@ TEST(GesturePanelLayout, NineDistinctBitmapsAreLoaded) {
     EXPECT_EQ((std::set<int>{132, 133, 134, 135, 136, 137, 138, 139, 150}), ids);
 }
 
+TEST(GesturePanelLayout, EachPageNeedsItsOwnStripsTheLabelFaceAndTheBackground) {
+    const auto used = [](int page) {
+        std::set<int> ids;
+        for (const int id : kPanelBitmapIds) {
+            if (PanelPageUsesBitmap(page, id)) {
+                ids.insert(id);
+            }
+        }
+        return ids;
+    };
+    EXPECT_EQ((std::set<int>{133, 136, 137, 139, 150}), used(0));
+    EXPECT_EQ((std::set<int>{132, 134, 135, 138, 139, 150}), used(1));
+    EXPECT_EQ(std::set<int>{}, used(2));
+    EXPECT_EQ(std::set<int>{}, used(-1));
+}
+
 }  // namespace
 }  // namespace q5

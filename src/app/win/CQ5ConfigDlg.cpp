@@ -100,7 +100,9 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
     SetIcons();
     SetWindowTextW(kMainWindowTitle);
     LoadMenuLibrary();
-    AddTrayIcon();
+    if (!m_showAtStart) {
+        AddTrayIcon();  // all that the hidden program shows
+    }
     LayOut();
     m_editor.ResetToFactory();
     m_store.LoadSettings();
@@ -111,6 +113,8 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
     m_store.Activate();
     if (m_showAtStart) {
         ShowMainWindow();
+        // The window first: the shell may take a while to take the icon.
+        AddTrayIcon();
     }
     if (m_onReady) {
         m_onReady(*this);

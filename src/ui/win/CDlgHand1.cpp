@@ -35,10 +35,29 @@ CDlgHand1::~CDlgHand1() {
 }
 
 void CDlgHand1::LoadBitmaps() {
-    FreeBitmaps();
     for (std::size_t i = 0; i < m_bitmaps.size(); ++i) {
-        m_bitmaps[i] = LoadBitmapResource(kPanelBitmapIds[i], m_scale.dpi());
+        if (!m_bitmaps[i] && LoadedPageUses(kPanelBitmapIds[i])) {
+            m_bitmaps[i] = LoadBitmapResource(kPanelBitmapIds[i], m_scale.dpi());
+        }
     }
+}
+
+bool CDlgHand1::LoadedPageUses(int id) const {
+    for (int page = 0; page < GesturePanelState::kPageCount; ++page) {
+        if (m_pagesLoaded.test(Index(page)) && PanelPageUsesBitmap(page, id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDlgHand1::LoadPage(int page) {
+    if (m_pagesLoaded.test(Index(page))) {
+        return;
+    }
+    m_pagesLoaded.set(Index(page));
+    LoadBitmaps();
+    PlaceButtons();
 }
 
 void CDlgHand1::FreeBitmaps() {
@@ -61,6 +80,9 @@ BOOL CDlgHand1::OnInitDialog() {
     CDialog::OnInitDialog();
     m_mark = m_texts ? m_texts("tc_mark") : std::u16string();
     m_scale = ScaleOf(m_hWnd);
+    // The strips of a page are loaded when it is first shown: the panel
+    // opens on page 0, and many never turn to page 1.
+    m_pagesLoaded.set(Index(m_state.CurrentPage()));
     LoadBitmaps();
     // Centred until the main dialog moves the panel into place.
     const SIZE size = BitmapSize(Bitmap(Q5_IDB_PAGE0_PLAIN));
@@ -76,6 +98,7 @@ void CDlgHand1::SetScale(DisplayScale scale) {
         return;
     }
     m_scale = scale;
+    FreeBitmaps();
     LoadBitmaps();
     PlaceButtons();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
@@ -125,6 +148,7 @@ void CDlgHand1::ShowSlot(int slot) {
 }
 
 void CDlgHand1::Apply(const GesturePanelState::Update& update) {
+    LoadPage(m_state.CurrentPage());
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (update.shown.test(Index(slot))) {
             ShowSlot(slot);

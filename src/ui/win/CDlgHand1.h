@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "ui/GesturePanelState.h"
@@ -43,6 +44,9 @@ public:
     CGDIBitmapBtn& FadedButton(int slot) { return m_faded.at(Index(slot)); }
     CGDIBitmapBtn& LabelButton(int slot) { return m_labels.at(Index(slot)); }
     const GesturePanelState& State() const { return m_state; }
+    // Whether the strips of `page` are loaded: those of the page shown, and
+    // of every page shown before.
+    bool PageLoaded(int page) const { return m_pagesLoaded.test(Index(page)); }
 
     // The panel has no keyboard handling of its own: its key messages go on
     // to the main window's filter, so keys on a picture do what they do in
@@ -61,7 +65,10 @@ protected:
 private:
     static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
     LRESULT OnPaint();
+    // The bitmaps of every loaded page that are not loaded yet.
     void LoadBitmaps();
+    bool LoadedPageUses(int id) const;
+    void LoadPage(int page);
     void FreeBitmaps();
     HBITMAP Bitmap(int id) const;
     void CreateButtons();
@@ -71,8 +78,9 @@ private:
     void Apply(const GesturePanelState::Update& update);
 
     TextLookup m_texts;
-    std::u16string m_mark;  // the line over the pictures
-    std::array<HBITMAP, 9> m_bitmaps{};
+    std::u16string m_mark;               // the line over the pictures
+    std::array<HBITMAP, 9> m_bitmaps{};  // null: not loaded
+    std::bitset<GesturePanelState::kPageCount> m_pagesLoaded;
     std::array<CGDIBitmapBtn, kSlotCount> m_pictures;
     std::array<CGDIBitmapBtn, kSlotCount> m_faded;
     std::array<CGDIBitmapBtn, kSlotCount> m_labels;

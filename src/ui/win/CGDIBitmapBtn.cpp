@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/HoverTracking.h"
-#include "ui/win/CWinApp.h"
+#include "ui/win/SharedTooltip.h"
 #include "ui/win/SkinFont.h"
 #include "ui/win/WideText.h"
 
@@ -14,7 +14,6 @@ constexpr int kCaptionFontHeight = 14;
 constexpr int kCaptionFontWeight = 300;
 constexpr UINT kCaptionFormat =
     DT_CENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS;  // 0x8131
-constexpr UINT_PTR kToolId = 1;
 
 std::size_t IndexOf(StateImage image) {
     return static_cast<std::size_t>(image);
@@ -76,55 +75,19 @@ void CGDIBitmapBtn::SetMuted(bool muted) {
     }
 }
 
-void CGDIBitmapBtn::CreateTooltip() {
-    if (m_tooltip || !m_hWnd) {
-        return;
-    }
-    CWinApp::InitCommonControls();
-    m_tooltip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  m_hWnd, nullptr, AppInstance(), nullptr);
-    if (m_tooltip) {
-        ::SendMessageW(m_tooltip, TTM_ACTIVATE, FALSE, 0);
-    }
-}
-
 void CGDIBitmapBtn::SetTooltip(const char16_t* text) {
-    if (!text) {
-        return;
-    }
-    CreateTooltip();
-    if (!m_tooltip) {
+    if (!text || !m_hWnd) {
         return;
     }
     std::u16string copy(text);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = m_hWnd;
-    tool.uId = kToolId;
-    tool.rect = GetClientRect();
-    tool.lpszText = const_cast<wchar_t*>(Wide(copy));
-    if (::SendMessageW(m_tooltip, TTM_GETTOOLCOUNT, 0, 0) == 0) {
-        ::SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (m_tooltip) {
+        SetToolText(m_tooltip, m_hWnd, Wide(copy));
+    } else {
+        m_tooltip = AddTool(m_hWnd, Wide(copy));
     }
-    ::SendMessageW(m_tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    ::SendMessageW(m_tooltip, TTM_ACTIVATE, TRUE, 0);
-}
-
-void CGDIBitmapBtn::FollowSizeWithTooltip() {
-    if (!m_tooltip) {
-        return;
-    }
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = m_hWnd;
-    tool.uId = kToolId;
-    tool.rect = GetClientRect();
-    ::SendMessageW(m_tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 BOOL CGDIBitmapBtn::PreTranslateMessage(MSG* msg) {
-    CreateTooltip();
     if (m_tooltip) {
         ::SendMessageW(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
     }
@@ -205,11 +168,15 @@ LRESULT CGDIBitmapBtn::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return TRUE;
         case WM_SIZE:
-            FollowSizeWithTooltip();
+            // The tool's area is the whole button, also after a move to
+            // another scale.
+            if (m_tooltip) {
+                FollowToolSize(m_tooltip, m_hWnd);
+            }
             return CButton::HandleMessage(msg, wParam, lParam);
         case WM_DESTROY:
             if (m_tooltip) {
-                ::DestroyWindow(m_tooltip);
+                RemoveTool(m_tooltip, m_hWnd);
                 m_tooltip = nullptr;
             }
             return CButton::HandleMessage(msg, wParam, lParam);

@@ -46,7 +46,8 @@ public:
     // Repaints when it changes.
     void SetMuted(bool muted);
     bool IsMuted() const { return m_muted; }
-    // Nothing when `text` is null.
+    // Nothing when `text` is null. The tooltip is the one its top-level
+    // window's buttons share.
     void SetTooltip(const char16_t* text);
     bool IsHovering() const { return m_hovering != 0; }
     HWND GetTooltip() const { return m_tooltip; }
@@ -65,9 +66,6 @@ private:
     LRESULT OnLButtonDown(WPARAM keys, LPARAM position);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
-    void CreateTooltip();
-    // The tooltip's area is the whole button, also after a move to another scale.
-    void FollowSizeWithTooltip();
     // A state image: the part of `source` whose top-left corner is `origin`.
     struct StatePicture {
         HBITMAP source = nullptr;
@@ -79,7 +77,7 @@ private:
                          const ButtonLook& look) const;
     void Repaint() { Invalidate(FALSE); }
 
-    HWND m_tooltip = nullptr;
+    HWND m_tooltip = nullptr;  // set once the button is a tool of it
     int m_latched = 0;
     bool m_muted = false;
     std::array<StatePicture, 4> m_images{};

@@ -67,9 +67,11 @@ std::u16string TooltipOf(CGDIBitmapBtn& button) {
     wchar_t text[260]{};
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
+    tool.hwnd = button.GetSafeHwnd();
+    tool.uId = 1;
     tool.lpszText = text;
-    if (!button.GetTooltip() ||
-        !::SendMessageW(button.GetTooltip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    if (!button.GetTooltip() || !::SendMessageW(button.GetTooltip(), TTM_GETTOOLINFOW, 0,
+                                                reinterpret_cast<LPARAM>(&tool))) {
         return u"<no tooltip>";
     }
     return std::u16string(text, text + std::wcslen(text));
@@ -157,6 +159,8 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     std::u16string functionCaptionSelected;
     bool functionShownSelected = false;
     bool mouseShownSelected = true;
+    int tooltipsShown = 0;
+    bool oneTooltip = false;
     dialog.SetReadyHook([&seen](CQ5ConfigDlg& d) { ReadAtReady(d, seen); });
     test::TimerScript script({
         [&] {
@@ -182,6 +186,12 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
             functionCaptionSelected = dialog.SingleButton(Single::Function).Caption();
             functionShownSelected = Shown(dialog.SingleButton(Single::Function));
             mouseShownSelected = Shown(dialog.MousePicture());
+            // The buttons of the window and of its picture panel are tools
+            // of one tooltip.
+            tooltipsShown = test::TooltipsOwnedBy(dialog.GetSafeHwnd());
+            oneTooltip = dialog.SlotButton(0).GetTooltip() == dialog.SlotButton(12).GetTooltip() &&
+                         dialog.SlotButton(0).GetTooltip() ==
+                             dialog.SingleButton(Single::Apply).GetTooltip();
             dialog.PostMessageW(WM_CLOSE);
             return true;
         },
@@ -223,6 +233,8 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_EQ(functionCaptionSelected, StoredName(3));
     EXPECT_TRUE(functionShownSelected);
     EXPECT_FALSE(mouseShownSelected);
+    EXPECT_EQ(1, tooltipsShown);
+    EXPECT_TRUE(oneTooltip);
 }
 
 // What the window shows at one scale: its size, where a slot button and
@@ -233,6 +245,7 @@ struct LaidOut {
     Rect slot;
     Rect panel;
     Rect mouse;
+    Rect slotTool;  // the slot's tooltip area, in its client coordinates
     bool slotShowsItsFace = false;
 };
 
@@ -251,6 +264,14 @@ LaidOut ReadLayout(CQ5ConfigDlg& dialog, int dpi) {
     seen.slot = inWindow(dialog.SlotButton(5).GetSafeHwnd());
     seen.panel = inWindow(::FindWindowExW(hwnd, nullptr, L"#32770", nullptr));
     seen.mouse = inWindow(dialog.MousePicture().GetSafeHwnd());
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = dialog.SlotButton(5).GetSafeHwnd();
+    tool.uId = 1;
+    if (::SendMessageW(dialog.SlotButton(5).GetTooltip(), TTM_GETTOOLINFOW, 0,
+                       reinterpret_cast<LPARAM>(&tool))) {
+        seen.slotTool = {tool.rect.left, tool.rect.top, tool.rect.right, tool.rect.bottom};
+    }
     const RgbImage shot = CaptureWindow(hwnd);
     const int x = seen.slot.left + 3;
     const int y = seen.slot.top + 3;
@@ -271,6 +292,8 @@ void ExpectLaidOutAt(const LaidOut& seen, int dpi) {
     EXPECT_EQ(seen.slot, scale(skin::kMainSlotButtons[5]));
     EXPECT_EQ(seen.panel, scale(skin::kMainPanel));
     EXPECT_EQ(seen.mouse, scale(skin::kMainMousePicture));
+    EXPECT_EQ(seen.slotTool,
+              (Rect{0, 0, seen.slot.right - seen.slot.left, seen.slot.bottom - seen.slot.top}));
     EXPECT_TRUE(seen.slotShowsItsFace);
 }
 

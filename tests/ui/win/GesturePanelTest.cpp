@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/CDlgHand1.h"
+#include "ui/win/CWinApp.h"
 #include "ui/win/SkinBitmap.h"
 #include "ui/win/WideText.h"
+#include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
@@ -110,6 +113,12 @@ protected:
     }
 
     static void MoveTo(POINT screen) {
+        SendMove(screen);
+        test::Settle();
+    }
+
+    // The pointer's move, its messages left in the queue.
+    static void SendMove(POINT screen) {
         ::SetCursorPos(screen.x, screen.y);
         INPUT move{};
         move.type = INPUT_MOUSE;
@@ -117,7 +126,6 @@ protected:
         move.mi.dy = screen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
         move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         ::SendInput(1, &move, sizeof move);
-        test::Settle();
     }
 
     // The pointer off the panel, so no picture shows its hover look.
@@ -210,6 +218,40 @@ std::u16string TooltipText(CGDIBitmapBtn& button) {
     return FromWide(text);
 }
 
+// Pumps the queue as the program's message loop does, each message offered
+// to its windows' PreTranslateMessage first (where a button hands its
+// pointer messages to its tooltip), until `done` or about `ms` passed.
+template <typename Done>
+bool PumpUntil(Done done, int ms) {
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited >= ms) {
+            return false;
+        }
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!CWinApp::PreTranslate(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        ::Sleep(10);
+    }
+    return true;
+}
+
+// The tool the tooltip shows (null: none) and its text.
+std::pair<HWND, std::u16string> ShownTool(HWND tooltip) {
+    wchar_t text[128] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (!::IsWindowVisible(tooltip) ||
+        !::SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        return {nullptr, {}};
+    }
+    return {tool.hwnd, FromWide(text)};
+}
+
 int CountColour(const RgbImage& shot, const Rect& r, std::uint32_t colour) {
     int count = 0;
     for (int y = r.top; y < r.bottom; ++y) {
@@ -282,6 +324,68 @@ TEST_F(GesturePanel, EveryTooltipEqualsTheLabelUnderThePicture) {
     }
 }
 
+TEST_F(GesturePanel, EveryPictureIsAToolOfTheOneTooltipOfTheTopLevelWindow) {
+    const HWND tooltip = panel.PictureButton(0).GetTooltip();
+    ASSERT_NE(nullptr, tooltip);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_EQ(tooltip, panel.PictureButton(slot).GetTooltip()) << slot;
+        EXPECT_EQ(tooltip, panel.FadedButton(slot).GetTooltip()) << slot;
+    }
+    EXPECT_EQ(2 * kSlotCount, ::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    EXPECT_EQ(1, test::TooltipsOwnedBy(host.GetSafeHwnd()));
+
+    // Gone with the panel's buttons; a new panel makes it again.
+    panel.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(tooltip));
+    EXPECT_EQ(0, test::TooltipsOwnedBy(host.GetSafeHwnd()));
+    CDlgHand1 again(PanelTexts());
+    ASSERT_TRUE(again.Create(&host));
+    EXPECT_EQ(PanelTexts()(PanelSlotLayoutOf(4).labelKey), TooltipText(again.FadedButton(4)));
+    EXPECT_EQ(1, test::TooltipsOwnedBy(host.GetSafeHwnd()));
+}
+
+TEST_F(GesturePanel, HoveringAPictureShowsItsNameAndTheNextPictureShowsItsOwn) {
+    const TextLookup texts = PanelTexts();
+    const HWND tooltip = panel.PictureButton(1).GetTooltip();
+    for (const int slot : {1, 2}) {
+        const Rect r = PanelSlotLayoutOf(slot).picture;
+        // The program's loop hands the move to the tooltip.
+        SendMove(OnScreen((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        const HWND picture = panel.PictureButton(slot).GetSafeHwnd();
+        EXPECT_TRUE(PumpUntil([&] { return ShownTool(tooltip).first == picture; }, 5000)) << slot;
+        EXPECT_EQ(texts(PanelSlotLayoutOf(slot).labelKey), ShownTool(tooltip).second) << slot;
+    }
+    SendMove(OnScreen(300, 15));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tooltip); }, 5000));
+}
+
+TEST_F(GesturePanel, EveryToolCoversItsWholePictureAtAnotherScale) {
+    const auto expectWhole = [this](const char* when) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            CGDIBitmapBtn& picture = panel.PictureButton(slot);
+            TOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = picture.GetSafeHwnd();
+            tool.uId = 1;
+            ASSERT_TRUE(::SendMessageW(picture.GetTooltip(), TTM_GETTOOLINFOW, 0,
+                                       reinterpret_cast<LPARAM>(&tool)))
+                << when << " " << slot;
+            const RECT client = picture.GetClientRect();
+            EXPECT_EQ(client.right, tool.rect.right) << when << " " << slot;
+            EXPECT_EQ(client.bottom, tool.rect.bottom) << when << " " << slot;
+            EXPECT_EQ(0, tool.rect.left + tool.rect.top) << when << " " << slot;
+        }
+    };
+    expectWhole("at start");
+    const int other = ScaleOf(panel.GetSafeHwnd()).dpi() == 144 ? 96 : 144;
+    panel.SetScale(DisplayScale(other));
+    const RECT grown = panel.PictureButton(3).GetClientRect();
+    EXPECT_EQ(DisplayScale(other)(PanelSlotLayoutOf(3).picture).right -
+                  DisplayScale(other)(PanelSlotLayoutOf(3).picture).left,
+              grown.right);
+    expectWhole("at the other scale");
+}
+
 TEST_F(GesturePanel, ClickingAPictureSelectsItAndClickingAgainDeselects) {
     ClickPicture(3);
     ASSERT_EQ((std::vector<Notification>{{3, 0}}), host.notifications);
@@ -332,6 +436,28 @@ TEST_F(GesturePanel, PageOneClearsTheSelectionAndTakesClicksAtTheSamePlaces) {
     panel.ShowPage(0);
     ExpectPageShown(0, -1);
     ExpectLooks(Shot(), 0, 7, -1);
+}
+
+TEST_F(GesturePanel, PageOneStripsAreMadeWhenASelectionFirstTurnsToIt) {
+    EXPECT_TRUE(panel.PageLoaded(0));
+    EXPECT_FALSE(panel.PageLoaded(1));
+    // The main dialog selects a slot of page 1: the panel turns to it.
+    panel.SelectSlot(9, 1);
+    EXPECT_TRUE(panel.PageLoaded(1));
+    MoveAway();
+    ExpectPageShown(1, 9);
+    ExpectLooks(Shot(), 7, kSlotCount, 9);
+
+    // Both pages at another scale: each drawn for it.
+    const DisplayScale other(ScaleOf(panel.GetSafeHwnd()).dpi() == 144 ? 96 : 144);
+    panel.SetScale(other);
+    EXPECT_TRUE(panel.PageLoaded(0));
+    EXPECT_TRUE(panel.PageLoaded(1));
+    panel.SetScale(ScaleOf(panel.GetSafeHwnd()));
+    panel.ShowPage(0);
+    ExpectLooks(Shot(), 0, 7, -1);
+    panel.ShowPage(1);
+    ExpectLooks(Shot(), 7, kSlotCount, -1);
 }
 
 TEST_F(GesturePanel, SelectionFromTheMainDialogPostsNothingAndSlotThirteenChangesNothing) {

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -197,6 +199,27 @@ inline INPUT KeyInput(WORD vk, DWORD flags = 0, ULONG_PTR extra = 0) {
     input.ki.dwFlags = flags;
     input.ki.dwExtraInfo = extra;
     return input;
+}
+
+// The tooltip windows of this thread that `owner` owns.
+inline int TooltipsOwnedBy(HWND owner) {
+    struct Count {
+        HWND owner;
+        int tooltips;
+    } count{owner, 0};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM parameter) {
+            auto& c = *reinterpret_cast<Count*>(parameter);
+            wchar_t name[64] = {};
+            ::GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW && ::GetWindow(window, GW_OWNER) == c.owner) {
+                ++c.tooltips;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.tooltips;
 }
 
 // Pumps the queue until it is empty, so windows have painted.

@@ -1,0 +1,27 @@
+/*
+ * One tooltip control per top-level window, shared by all the buttons in
+ * it (the main window's and its picture panel's alike): each button is a
+ * tool of it covering the button's client area. A tooltip window per button
+ * cost the window tens of them, each made at start-up.
+ */
+#pragma once
+
+#include <windows.h>
+
+namespace q5::win {
+
+// Makes `control`'s whole client area a tool showing `text` of the tooltip
+// of its top-level window, which is made on first use. Returns that tooltip,
+// null when none can be made.
+HWND AddTool(HWND control, const wchar_t* text);
+
+// Replaces the text of `control`'s tool.
+void SetToolText(HWND tooltip, HWND control, const wchar_t* text);
+
+// The tool's area after `control` changed its size.
+void FollowToolSize(HWND tooltip, HWND control);
+
+// Removes `control`'s tool; the last tool takes the tooltip with it.
+void RemoveTool(HWND tooltip, HWND control);
+
+}  // namespace q5::win
