@@ -16,8 +16,9 @@ constexpr int kTextWeight = 400;
 constexpr int kEntryHeight = 20;
 constexpr int kIconSize = 16;
 constexpr int kMargin = 4;
-// The closed selector's frame around its entry.
+// The closed selector's frame around its entry, as a first guess.
 constexpr int kFrameHeight = 6;
+constexpr int kFitAttempts = 3;
 constexpr COLORREF kTextColour = RGB(0x37, 0x37, 0x38);
 constexpr COLORREF kChosenFill = RGB(0xE8, 0x78, 0x2F);
 constexpr COLORREF kChosenText = RGB(0xFF, 0xFF, 0xFF);
@@ -38,14 +39,32 @@ void CAppSelector::Place(const Rect& where, const DisplayScale& scale) {
     m_scale = scale;
     SetFont();
     const int height = where.bottom - where.top;
-    SendMessageW(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 std::max(1, height - scale(kFrameHeight)));
     SendMessageW(CB_SETITEMHEIGHT, 0, scale(kEntryHeight));
+    // The closed selector is its entry and a frame that the system sizes
+    // by its own rules: the entry is made as high as leaves the whole at
+    // `height`, correcting a few times.
+    int entry = std::max(1, height - scale(kFrameHeight));
+    for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
+        SendMessageW(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), entry);
+        const int closed = ClosedHeight();
+        if (closed == height || entry + height - closed < 1) {
+            break;
+        }
+        entry += height - closed;
+    }
     // The height of a drop-down list is that of the closed control and
     // its open list together.
     const int rows = std::clamp(static_cast<int>(m_entries.size()), 1, m_dropRows);
     MoveWindow(where.left, where.top, where.right - where.left,
                height + rows * scale(kEntryHeight) + scale(2), TRUE);
+}
+
+// A drop-down list's window is as high as the closed selector; its list is
+// a window of its own.
+int CAppSelector::ClosedHeight() const {
+    RECT frame{};
+    ::GetWindowRect(m_hWnd, &frame);
+    return frame.bottom - frame.top;
 }
 
 void CAppSelector::SetFont() {

@@ -36,6 +36,8 @@ public:
 
 private:
     void SetFont();
+    // The height of the closed selector, its entry and frame.
+    int ClosedHeight() const;
 
     std::vector<Entry> m_entries;
     DisplayScale m_scale;

@@ -95,6 +95,12 @@ public:
             m_edit = m_window ? ::FindWindowExW(m_window, nullptr, L"Edit", nullptr) : nullptr;
             return m_edit != nullptr;
         });
+        // In the top right corner, above the centred main window and away
+        // from the Gesture Pad, so that each can be clicked whichever is in
+        // front.
+        const int width = ::GetSystemMetrics(SM_CXSCREEN) / 3;
+        ::SetWindowPos(m_window, nullptr, 2 * width, 0, width, ::GetSystemMetrics(SM_CYSCREEN) / 5,
+                       SWP_NOZORDER);
     }
     ~Notepad() {
         test::EndProcess(m_process);
@@ -110,7 +116,6 @@ public:
     // In front, its text scrolled to the right end, the pointer over it.
     void BringToFront() const {
         ::SetForegroundWindow(m_window);
-        ::SetWindowPos(m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ::SendMessageW(m_edit, WM_HSCROLL, SB_RIGHT, 0);
         RECT text{};
         ::GetWindowRect(m_edit, &text);
@@ -297,6 +302,11 @@ protected:
         ::Sleep(300);
     }
 
+    void BringMainToFront() {
+        ::SetForegroundWindow(window);
+        ASSERT_TRUE(test::WaitUntil([&] { return ::GetForegroundWindow() == window; }, 3000));
+        test::Settle();
+    }
     HWND Selector() const { return ::GetDlgItem(window, Q5_IDC_APP_SELECTOR); }
     std::wstring SelectorEntry(int index) const {
         wchar_t text[300]{};
@@ -645,8 +655,7 @@ TEST_F(ProgramTest, AnApplicationsOwnFunctionRunsWithItInFront) {
         EXPECT_TRUE(hooks.mice().empty());  // not Back
     };
     const auto otherProgramGoesBack = [&] {
-        ::SetForegroundWindow(window);
-        ASSERT_TRUE(test::WaitUntil([&] { return ::GetForegroundWindow() == window; }, 3000));
+        ASSERT_NO_FATAL_FAILURE(BringMainToFront());
         q5::test::WinHookRecorder hooks;
         ASSERT_TRUE(hooks.installed());
         FireGesture(kSlot);
@@ -672,6 +681,27 @@ TEST_F(ProgramTest, AnApplicationsOwnFunctionRunsWithItInFront) {
     ASSERT_NO_FATAL_FAILURE(ChooseEntry(1));
     notepadScrolls();
     otherProgramGoesBack();
+
+    // Removed after its question and applied, Notepad gets Back as well.
+    ASSERT_NO_FATAL_FAILURE(BringMainToFront());
+    Click(skin::kMainAppRemoveButton);
+    const HWND question = WaitForInfoDialog();
+    ASSERT_NE(question, nullptr);
+    ClickInfoOk(question);
+    ASSERT_TRUE(test::WaitUntil([this] { return ChosenEntry() == 0; }, 3000));
+    EXPECT_EQ(::SendMessageW(Selector(), CB_GETCOUNT, 0, 0), 1);
+    Click(skin::kMainApplyButton);
+    ASSERT_TRUE(test::WaitUntil(
+        [] {
+            const std::optional<AppFunctions> apps = StoredApps();
+            return apps && apps->empty();
+        },
+        3000));
+    notepad.BringToFront();
+    q5::test::WinHookRecorder hooks;
+    FireGesture(kSlot);
+    hooks.WaitFor(2);
+    EXPECT_EQ(hooks.mice().size(), 2u);
 }
 
 }  // namespace
