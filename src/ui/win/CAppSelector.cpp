@@ -92,7 +92,10 @@ int CAppSelector::Chosen() const {
 void CAppSelector::DrawItem(DRAWITEMSTRUCT* item) {
     HDC dc = item->hDC;
     const RECT& area = item->rcItem;
-    const bool chosen = (item->itemState & ODS_SELECTED) != 0;
+    // The closed selector shows its entry plainly, with a focus frame when
+    // it has the focus; the open list marks the entry under the pointer.
+    const bool closed = (item->itemState & ODS_COMBOBOXEDIT) != 0;
+    const bool chosen = !closed && (item->itemState & ODS_SELECTED) != 0;
     ::SetBkColor(dc, chosen ? kChosenFill : ::GetSysColor(COLOR_WINDOW));
     ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
     if (item->itemID >= m_entries.size()) {

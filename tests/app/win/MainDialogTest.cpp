@@ -245,6 +245,9 @@ struct LaidOut {
     Rect slot;
     Rect panel;
     Rect mouse;
+    Rect selector;  // closed
+    Rect addButton;
+    Rect removeButton;
     Rect slotTool;  // the slot's tooltip area, in its client coordinates
     bool slotShowsItsFace = false;
 };
@@ -264,6 +267,9 @@ LaidOut ReadLayout(CQ5ConfigDlg& dialog, int dpi) {
     seen.slot = inWindow(dialog.SlotButton(5).GetSafeHwnd());
     seen.panel = inWindow(::FindWindowExW(hwnd, nullptr, L"#32770", nullptr));
     seen.mouse = inWindow(dialog.MousePicture().GetSafeHwnd());
+    seen.selector = inWindow(dialog.ApplicationSelector().GetSafeHwnd());
+    seen.addButton = inWindow(dialog.SingleButton(Single::AddApplication).GetSafeHwnd());
+    seen.removeButton = inWindow(dialog.SingleButton(Single::RemoveApplication).GetSafeHwnd());
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = dialog.SlotButton(5).GetSafeHwnd();
@@ -292,6 +298,9 @@ void ExpectLaidOutAt(const LaidOut& seen, int dpi) {
     EXPECT_EQ(seen.slot, scale(skin::kMainSlotButtons[5]));
     EXPECT_EQ(seen.panel, scale(skin::kMainPanel));
     EXPECT_EQ(seen.mouse, scale(skin::kMainMousePicture));
+    EXPECT_EQ(seen.selector, scale(skin::kMainAppSelector));
+    EXPECT_EQ(seen.addButton, scale(skin::kMainAppAddButton));
+    EXPECT_EQ(seen.removeButton, scale(skin::kMainAppRemoveButton));
     EXPECT_EQ(seen.slotTool,
               (Rect{0, 0, seen.slot.right - seen.slot.left, seen.slot.bottom - seen.slot.top}));
     EXPECT_TRUE(seen.slotShowsItsFace);

@@ -352,9 +352,10 @@ protected:
         }
         ASSERT_LT(row, choices.size());
         Click(skin::kMainAppAddButton);
+        // A fresh prefix loads the shell's icon code for the first menu.
         HWND menu = nullptr;
         ASSERT_TRUE(
-            test::WaitUntil([&menu] { return (menu = ::FindWindowW(L"#32768", nullptr)); }, 3000));
+            test::WaitUntil([&menu] { return (menu = ::FindWindowW(L"#32768", nullptr)); }));
         test::Settle();
         RECT frame{};
         ::GetWindowRect(menu, &frame);
