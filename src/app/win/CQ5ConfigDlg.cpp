@@ -93,6 +93,9 @@ CQ5ConfigDlg::CQ5ConfigDlg(Platform platform, TextLookup texts, std::wstring pro
 
 CQ5ConfigDlg::~CQ5ConfigDlg() {
     FreeMousePicture(nullptr);
+    if (m_ownIcon) {
+        ::DestroyIcon(m_ownIcon);
+    }
 }
 
 BOOL CQ5ConfigDlg::OnInitDialog() {
@@ -168,7 +171,7 @@ void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
         LoadSkins();
         PlaceButtons();
         PlacePanel();
-        PlaceAppSelector();
+        FillAppSelector();  // icons of the new size, placed
     }
     const SIZE size = WindowSize();
     ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
@@ -296,16 +299,29 @@ void CQ5ConfigDlg::PlaceAppSelector() {
     m_appSelector.Place(m_scale(skin::kMainAppSelector), m_scale);
 }
 
+// The program's own icon drawn for `size`, kept until another size is asked for.
+HICON CQ5ConfigDlg::OwnIcon(int size) {
+    if (size != m_ownIconSize) {
+        if (m_ownIcon) {
+            ::DestroyIcon(m_ownIcon);
+        }
+        m_ownIcon = static_cast<HICON>(
+            ::LoadImageW(AppInstance(), MAKEINTRESOURCEW(Q5_IDI_APP), IMAGE_ICON, size, size, 0));
+        m_ownIconSize = size;
+    }
+    return m_ownIcon ? m_ownIcon : m_icon;
+}
+
 void CQ5ConfigDlg::FillAppSelector() {
     const std::optional<std::u16string>& selected = m_editor.selectedApplication();
-    std::vector<CAppSelector::Entry> entries{{Text("tc_app_all"), m_icon}};
+    const int iconSize = m_scale(kSelectorIconSize);
+    std::vector<CAppSelector::Entry> entries{{Text("tc_app_all"), OwnIcon(iconSize)}};
     int chosen = 0;
     for (const AppEntry& app : m_store.workingApps().apps()) {
         if (selected && SameExeName(app.name, *selected)) {
             chosen = static_cast<int>(entries.size());
         }
-        entries.push_back({app.name, m_programIcons.Icon(app.name, KnownPath(app.name),
-                                                         m_scale(kSelectorIconSize))});
+        entries.push_back({app.name, m_programIcons.Icon(app.name, KnownPath(app.name), iconSize)});
     }
     if (m_appSelector.GetSafeHwnd()) {
         m_appSelector.SetEntries(std::move(entries), chosen);

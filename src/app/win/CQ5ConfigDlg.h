@@ -128,6 +128,7 @@ private:
     void OnAddApplication();
     void OnRemoveApplication();
     std::u16string KnownPath(std::u16string_view exeName) const;
+    HICON OwnIcon(int size);
     // Shows everything that depends on the selected application.
     void ShowApplication();
     void SetSelectedSlot(int slot, int flag);
@@ -163,6 +164,8 @@ private:
     CAppSelector m_appSelector;
     ProgramIcons m_programIcons;
     std::vector<ProgramChoice> m_programPaths;  // programs added this run
+    HICON m_ownIcon = nullptr;                  // "All applications", at m_ownIconSize
+    int m_ownIconSize = 0;
     MenuLibrary m_menu;
     SettingsStore m_store;
     DisplayText m_text;
