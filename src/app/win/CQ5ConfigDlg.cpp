@@ -171,7 +171,8 @@ void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
         LoadSkins();
         PlaceButtons();
         PlacePanel();
-        FillAppSelector();  // icons of the new size, placed
+        PlaceAppSelector();
+        FillAppSelector();  // icons of the new size
     }
     const SIZE size = WindowSize();
     ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
@@ -281,12 +282,15 @@ void CQ5ConfigDlg::PlacePanel() {
 
 void CQ5ConfigDlg::ShowSlotCaptions() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const std::u16string name = m_editor.CurrentText(slot);
-        CGDIBitmapBtn& button = SlotButton(slot);
-        button.SetCaption(name);
-        button.SetTooltip(name.c_str());
-        button.SetMuted(m_editor.FollowsAll(slot));
+        ShowSlotCaption(slot, m_editor.CurrentText(slot));
     }
+}
+
+void CQ5ConfigDlg::ShowSlotCaption(int slot, const std::u16string& text) {
+    CGDIBitmapBtn& button = SlotButton(slot);
+    button.SetCaption(text);
+    button.SetTooltip(text.c_str());
+    button.SetMuted(m_editor.FollowsAll(slot));
 }
 
 void CQ5ConfigDlg::CreateAppSelector() {
@@ -325,7 +329,6 @@ void CQ5ConfigDlg::FillAppSelector() {
     }
     if (m_appSelector.GetSafeHwnd()) {
         m_appSelector.SetEntries(std::move(entries), chosen);
-        PlaceAppSelector();
     }
     CGDIBitmapBtn& remove = SingleButton(Single::RemoveApplication);
     remove.EnableWindow(selected.has_value());
@@ -642,9 +645,7 @@ void CQ5ConfigDlg::AssignFunction(std::uint16_t item, std::uint16_t top) {
 void CQ5ConfigDlg::ShowSlotText(int slot, const std::u16string& text) {
     m_selection.SetFunctionCaption(text);
     SingleButton(Single::Function).SetCaption(text);
-    SlotButton(slot).SetCaption(text);
-    SlotButton(slot).SetTooltip(text.c_str());
-    SlotButton(slot).SetMuted(m_editor.FollowsAll(slot));
+    ShowSlotCaption(slot, text);
 }
 
 std::optional<Combination> CQ5ConfigDlg::EditCombination() {

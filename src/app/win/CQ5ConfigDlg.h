@@ -115,6 +115,8 @@ private:
     // Each slot button shows what its slot does for the selection, muted
     // where an application leaves it to "All applications".
     void ShowSlotCaptions();
+    // Caption, tooltip and muted look of one slot button.
+    void ShowSlotCaption(int slot, const std::u16string& text);
 
     // Commands and messages.
     bool OnButton(HWND button);

@@ -19,6 +19,8 @@ constexpr int kMargin = 4;
 // The closed selector's frame around its entry, as a first guess.
 constexpr int kFrameHeight = 6;
 constexpr int kFitAttempts = 3;
+// The open list shows this many entries before it scrolls.
+constexpr int kDropRows = 8;
 constexpr COLORREF kTextColour = RGB(0x37, 0x37, 0x38);
 constexpr COLORREF kChosenFill = RGB(0xE8, 0x78, 0x2F);
 constexpr COLORREF kChosenText = RGB(0xFF, 0xFF, 0xFF);
@@ -52,11 +54,16 @@ void CAppSelector::Place(const Rect& where, const DisplayScale& scale) {
         }
         entry += height - closed;
     }
-    // The height of a drop-down list is that of the closed control and
-    // its open list together.
-    const int rows = std::clamp(static_cast<int>(m_entries.size()), 1, m_dropRows);
-    MoveWindow(where.left, where.top, where.right - where.left,
-               height + rows * scale(kEntryHeight) + scale(2), TRUE);
+    m_where = where;
+    SizeDropList();
+}
+
+// The height of a drop-down list is that of the closed control and its open
+// list together: the list shows every entry up to a number of rows.
+void CAppSelector::SizeDropList() {
+    const int rows = std::clamp(static_cast<int>(m_entries.size()), 1, kDropRows);
+    MoveWindow(m_where.left, m_where.top, m_where.right - m_where.left,
+               m_where.bottom - m_where.top + rows * m_scale(kEntryHeight) + m_scale(2), TRUE);
 }
 
 // A drop-down list's window is as high as the closed selector; its list is
@@ -83,6 +90,7 @@ void CAppSelector::SetEntries(std::vector<Entry> entries, int chosen) {
         SendMessageW(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     SendMessageW(CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    SizeDropList();
 }
 
 int CAppSelector::Chosen() const {

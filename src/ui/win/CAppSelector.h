@@ -26,7 +26,7 @@ public:
 
     bool Create(CWnd* parent, UINT id);
     // Moves it to `where` (the window's pixels) and sizes its entries and
-    // font for the scale.
+    // font for the scale; new entries keep the place.
     void Place(const Rect& where, const DisplayScale& scale);
     void SetEntries(std::vector<Entry> entries, int chosen);
     int Chosen() const;
@@ -36,13 +36,14 @@ public:
 
 private:
     void SetFont();
+    void SizeDropList();
     // The height of the closed selector, its entry and frame.
     int ClosedHeight() const;
 
     std::vector<Entry> m_entries;
     DisplayScale m_scale;
     HFONT m_font = nullptr;
-    int m_dropRows = 8;
+    Rect m_where{};  // the closed selector, in the window's pixels
 };
 
 }  // namespace q5::win

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,28 @@ inline Rect WorkAreaAt(POINT p) {
 // Chooses the item with `code` from the function menu that `main` (of
 // `process`) has just opened, by real pointer input: the pointer rests on
 // each heading on the way so that its sub-menu opens, then clicks the item.
+// The screen rectangle of the main window's control at `layout` (96-DPI,
+// scaled as the window is), once that control itself is on the screen there:
+// not the mouse picture a button shows in place of once a slot is selected.
+// None when it does not show up in time.
+inline std::optional<RECT> WaitForMainControlAt(HWND main, const Rect& layout) {
+    RECT frame{};
+    ::GetWindowRect(main, &frame);
+    const Rect r = ScaleOf(main)(layout);
+    const RECT at{frame.left + r.left, frame.top + r.top, frame.left + r.right,
+                  frame.top + r.bottom};
+    const POINT p{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    const bool shown = WaitUntil(
+        [&] {
+            const HWND under = ::WindowFromPoint(p);
+            RECT there{};
+            ::GetWindowRect(under, &there);
+            return ::GetParent(under) == main && ::EqualRect(&there, &at);
+        },
+        5000);
+    return shown ? std::optional<RECT>(at) : std::nullopt;
+}
+
 // Every menu window must stand where the menu placement puts it, and every
 // item is aimed at through the placement's item rectangles; the choice
 // closes the whole menu.

@@ -98,26 +98,12 @@ protected:
         test::EndProcess(demo);
         test::ForgetStoredSettings();
     }
-    // Clicks the centre of the main window's button at `r` (96-DPI, scaled
-    // as the window is) once it is on the screen there.
+    // Clicks the centre of the main window's button at `layout` once it is
+    // on the screen there.
     void ClickMain(const Rect& layout) {
-        RECT frame{};
-        ::GetWindowRect(window, &frame);
-        const Rect r = ScaleOf(window)(layout);
-        const RECT at{frame.left + r.left, frame.top + r.top, frame.left + r.right,
-                      frame.top + r.bottom};
-        const POINT p{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
-        // The button itself, not the mouse picture it shows in place of
-        // once a slot is selected.
-        ASSERT_TRUE(test::WaitUntil(
-            [&] {
-                const HWND under = ::WindowFromPoint(p);
-                RECT shown{};
-                ::GetWindowRect(under, &shown);
-                return ::GetParent(under) == window && ::EqualRect(&shown, &at);
-            },
-            5000));
-        ClickCentreOf(at);
+        const std::optional<RECT> at = test::WaitForMainControlAt(window, layout);
+        ASSERT_TRUE(at.has_value());
+        ClickCentreOf(*at);
     }
     // Opens the function menu with its button and chooses `code` in it.
     void ChooseFromTheMenu(std::uint32_t code) {

@@ -256,23 +256,9 @@ protected:
             << r.left << "," << r.top << " picture " << id;
     }
     void Click(const Rect& r) {
-        const POINT p = At(r);
-        RECT frame{};
-        ::GetWindowRect(window, &frame);
-        const Rect scaled = Scale()(r);
-        const RECT at{frame.left + scaled.left, frame.top + scaled.top, frame.left + scaled.right,
-                      frame.top + scaled.bottom};
-        // Wait until the button itself is on the screen there, not the
-        // mouse picture it shows in place of once a slot is selected.
-        ASSERT_TRUE(test::WaitUntil(
-            [&] {
-                const HWND under = ::WindowFromPoint(p);
-                RECT shown{};
-                ::GetWindowRect(under, &shown);
-                return ::GetParent(under) == window && ::EqualRect(&shown, &at);
-            },
-            5000));
-        test::ClickAt(p.x, p.y);
+        const std::optional<RECT> at = test::WaitForMainControlAt(window, r);
+        ASSERT_TRUE(at.has_value());
+        test::ClickAt((at->left + at->right) / 2, (at->top + at->bottom) / 2);
         test::Settle();
         ::Sleep(150);
     }
