@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ProgramMenuModel.h"
+#include "platform/win/SystemLibrary.h"
 #include "ui/ProgramMenuLook.h"
 #include "ui/win/SkinFont.h"
 #include "ui/win/WideText.h"
@@ -201,7 +202,10 @@ std::optional<ProgramChoice> BrowseForProgram(HWND owner, const TextLookup& text
     dialog.lpstrDefExt = L"exe";
     dialog.Flags =
         OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!::GetOpenFileNameW(&dialog)) {
+    // The common dialogs are loaded only when the user browses.
+    using OpenDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+    const auto open = SystemFunction<OpenDialog>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!open || !open(&dialog)) {
         return std::nullopt;
     }
     std::u16string path(reinterpret_cast<const char16_t*>(chosen.data()));

@@ -8,22 +8,10 @@
 #include <string>
 
 #include "platform/win/HeldInterface.h"
+#include "platform/win/SystemLibrary.h"
 
 namespace q5::win {
 namespace {
-
-// The program runs elevated: a system library is loaded from the system
-// folder by its full path, never found by name in the program's own folder,
-// where anybody who can write there could plant one. Empty when the system
-// folder cannot be told.
-std::wstring SystemLibraryPath(const wchar_t* name) {
-    wchar_t folder[MAX_PATH] = {};
-    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) {
-        return {};
-    }
-    return std::wstring(folder, length) + L"\\" + name;
-}
 
 using ObjectFromLresultEntry = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
 

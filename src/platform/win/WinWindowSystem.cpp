@@ -4,6 +4,7 @@
 // After <windows.h>, which it needs.
 #include <dwmapi.h>
 
+#include "platform/win/SystemLibrary.h"
 #include "platform/win/WinHandles.h"
 
 namespace q5::win {
@@ -113,9 +114,12 @@ bool WinWindowSystem::IsWindowVisible(WindowHandle window) {
 
 bool WinWindowSystem::IsWindowCloaked(WindowHandle window) {
     // Windows before 8 know no cloaking and refuse the attribute.
+    using GetAttribute = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+    static const auto getAttribute =
+        SystemFunction<GetAttribute>(L"dwmapi.dll", "DwmGetWindowAttribute");
     DWORD cloaked = 0;
-    return SUCCEEDED(
-               ::DwmGetWindowAttribute(ToHwnd(window), DWMWA_CLOAKED, &cloaked, sizeof cloaked)) &&
+    return getAttribute &&
+           SUCCEEDED(getAttribute(ToHwnd(window), DWMWA_CLOAKED, &cloaked, sizeof cloaked)) &&
            cloaked != 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/win/WindowDpi.h"
 
+#include "platform/win/SystemLibrary.h"
+
 namespace q5::win {
 namespace {
 
@@ -8,18 +10,6 @@ constexpr int kEffectiveDpi = 0;
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
-// Looked up once: older systems lack them, and the program still runs there.
-template <typename Function>
-Function SystemFunction(const wchar_t* module, const char* name) {
-    HMODULE loaded = ::GetModuleHandleW(module);
-    if (!loaded) {
-        loaded = ::LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    }
-    return loaded
-               ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(loaded, name)))
-               : nullptr;
-}
 
 int ScreenDpi() {
     HDC screen = ::GetDC(nullptr);

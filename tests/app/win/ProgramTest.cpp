@@ -7,12 +7,16 @@
 
 #include <windows.h>
 // clang-format off
+#include <psapi.h>
 #include <shellapi.h>
 // clang-format on
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cwctype>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -428,6 +432,45 @@ TEST_F(ProgramTest, StaysHiddenBehindItsIconAfterStart) {
     EXPECT_FALSE(everShown);
     EXPECT_TRUE(IconPresent());
     EXPECT_TRUE(Running());
+}
+
+// The names, in lower case, of the libraries loaded in `process`.
+std::set<std::wstring> LoadedLibraries(HANDLE process) {
+    std::vector<HMODULE> modules(512);
+    DWORD bytes = 0;
+    std::set<std::wstring> names;
+    if (!::EnumProcessModulesEx(process, modules.data(),
+                                static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &bytes,
+                                LIST_MODULES_ALL)) {
+        return names;
+    }
+    modules.resize(std::min<std::size_t>(modules.size(), bytes / sizeof(HMODULE)));
+    for (HMODULE module : modules) {
+        wchar_t name[MAX_PATH] = {};
+        if (::GetModuleBaseNameW(process, module, name, MAX_PATH)) {
+            std::wstring lower(name);
+            for (wchar_t& c : lower) {
+                c = static_cast<wchar_t>(::towlower(c));
+            }
+            names.insert(lower);
+        }
+    }
+    return names;
+}
+
+// Every library the program imports is loaded at every start. Those it
+// needs only now and then (the common file dialog to browse for a program,
+// the desktop window manager to tell a cloaked window) wait until then.
+TEST_F(ProgramTest, StartsWithoutTheLibrariesItNeedsOnlyNowAndThen) {
+    Launch(kDemo);
+    ASSERT_TRUE(test::WaitUntil([this] { return ::IsWindowVisible(window) != FALSE; }));
+    test::Settle();
+    const std::set<std::wstring> loaded = LoadedLibraries(first.hProcess);
+    ASSERT_TRUE(loaded.contains(L"user32.dll"));  // the list can be read
+    EXPECT_TRUE(loaded.contains(L"menuex.dll"));
+    for (const wchar_t* later : {L"comdlg32.dll", L"dwmapi.dll"}) {
+        EXPECT_FALSE(loaded.contains(later)) << later;
+    }
 }
 
 // The logon task and a user's double-click: two starts at the same moment
