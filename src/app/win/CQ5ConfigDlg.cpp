@@ -116,7 +116,9 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
     m_store.Activate();
     if (m_showAtStart) {
         ShowMainWindow();
-        // The window first: the shell may take a while to take the icon.
+        // The window first, drawn: the shell may take a while to take the
+        // icon, and the ready hook may open more windows.
+        ::UpdateWindow(m_hWnd);
         AddTrayIcon();
     }
     if (m_onReady) {
@@ -157,6 +159,7 @@ void CQ5ConfigDlg::Draw() {
     PlaceMousePicture();
     LoadSkins();
     PlaceButtons();
+    ShowButtons();
     CreatePanel();
     CreateAppSelector();
 }
@@ -226,7 +229,7 @@ void CQ5ConfigDlg::CreateButtons() {
     for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
         const SingleButtonPlace& place = kSingleButtons[i];
         CGDIBitmapBtn& button = m_singles[i];
-        button.Create(RECT{}, this);
+        button.Create(ToRect(m_scale(place.rect)), this, CGDIBitmapBtn::kHiddenStyle);
         if (place.captionKey) {
             const std::u16string caption = m_texts ? m_texts(place.captionKey) : std::u16string();
             button.SetCaption(caption);
@@ -235,13 +238,10 @@ void CQ5ConfigDlg::CreateButtons() {
                 button.SetTooltip(caption.c_str());
             }
         }
-        if (place.hidden) {
-            button.ShowWindow(SW_HIDE);
-        }
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CGDIBitmapBtn& button = SlotButton(slot);
-        button.Create(RECT{}, this);
+        button.Create(SlotRect(slot), this, CGDIBitmapBtn::kHiddenStyle);
         const std::u16string caption =
             m_texts ? m_texts(kSlotCaptionKeys[static_cast<std::size_t>(slot)]) : std::u16string();
         button.SetCaption(caption);
@@ -258,19 +258,34 @@ void CQ5ConfigDlg::PlaceButtons() {
     // A slot shows the orange highlight while held down or selected.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CGDIBitmapBtn& button = SlotButton(slot);
-        const RECT rect = ToRect(m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]));
-        button.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        const RECT rect = SlotRect(slot);
+        button.PlaceIn(rect);
         button.SetStateImages(m_faces.Normal(), m_faces.Pressed(), m_faces.Hover(),
                               m_faces.Normal(), rect);
         button.SetScale(m_scale);
     }
 }
 
+RECT CQ5ConfigDlg::SlotRect(int slot) const {
+    return ToRect(m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]));
+}
+
+void CQ5ConfigDlg::ShowButtons() {
+    for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
+        if (!kSingleButtons[i].hidden) {
+            m_singles[i].ShowWindow(SW_SHOWNA);
+        }
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotButton(slot).ShowWindow(SW_SHOWNA);
+    }
+}
+
 void CQ5ConfigDlg::CreatePanel() {
     m_panel = std::make_unique<CDlgHand1>(m_texts, this);
     m_panel->Create(this);
-    m_panel->ShowWindow(SW_SHOW);
     PlacePanel();
+    m_panel->ShowWindow(SW_SHOWNA);
 }
 
 void CQ5ConfigDlg::PlacePanel() {
@@ -297,6 +312,7 @@ void CQ5ConfigDlg::CreateAppSelector() {
     m_appSelector.Create(this, Q5_IDC_APP_SELECTOR);
     PlaceAppSelector();
     FillAppSelector();
+    m_appSelector.ShowWindow(SW_SHOWNA);
 }
 
 void CQ5ConfigDlg::PlaceAppSelector() {

@@ -101,6 +101,8 @@ private:
     void CentreOnScreen();
     void CreateButtons();
     void PlaceButtons();
+    void ShowButtons();
+    RECT SlotRect(int slot) const;
     void CreatePanel();
     void PlacePanel();
     void CreateAppSelector();

@@ -7,8 +7,9 @@
 namespace q5::win {
 namespace {
 
-constexpr DWORD kSelectorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP |
-                                 CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+// Made hidden: its owner shows it once it is placed and filled.
+constexpr DWORD kSelectorStyle =
+    WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 // 96-DPI sizes: the text as the window's painted texts, an entry of the
 // open list, the icon and the margins around it.
 constexpr int kTextHeight = 14;
@@ -62,8 +63,8 @@ void CAppSelector::Place(const Rect& where, const DisplayScale& scale) {
 // list together: the list shows every entry up to a number of rows.
 void CAppSelector::SizeDropList() {
     const int rows = std::clamp(static_cast<int>(m_entries.size()), 1, kDropRows);
-    MoveWindow(m_where.left, m_where.top, m_where.right - m_where.left,
-               m_where.bottom - m_where.top + rows * m_scale(kEntryHeight) + m_scale(2), TRUE);
+    PlaceIn(RECT{m_where.left, m_where.top, m_where.right,
+                 m_where.bottom + rows * m_scale(kEntryHeight) + m_scale(2)});
 }
 
 // A drop-down list's window is as high as the closed selector; its list is

@@ -20,6 +20,9 @@ class CGDIBitmapBtn : public CButton {
 public:
     // Visible owner-drawn child button (WS_CHILD | WS_VISIBLE | BS_OWNERDRAW).
     static constexpr DWORD kStyle = 0x5000000B;
+    // The same, made hidden: shown once placed, when its window is first
+    // shown. A window made visible costs a redraw of it on every later move.
+    static constexpr DWORD kHiddenStyle = kStyle & ~WS_VISIBLE;
 
     CGDIBitmapBtn() = default;
     ~CGDIBitmapBtn() override;
@@ -75,7 +78,12 @@ private:
     static void DrawImage(HDC target, const StatePicture& image, int width, int height);
     void DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
                          const ButtonLook& look) const;
-    void Repaint() { Invalidate(FALSE); }
+    // A hidden button is drawn whole when it is shown.
+    void Repaint() {
+        if (IsWindowVisible()) {
+            Invalidate(FALSE);
+        }
+    }
 
     HWND m_tooltip = nullptr;  // set once the button is a tool of it
     int m_latched = 0;

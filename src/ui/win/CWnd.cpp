@@ -203,6 +203,14 @@ RECT CWnd::GetClientRect() const {
     return rect;
 }
 
+void CWnd::PlaceIn(const RECT& rect) {
+    RECT now = GetWindowRect();
+    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&now), 2);
+    if (!::EqualRect(&now, &rect)) {
+        MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    }
+}
+
 RECT CWnd::GetWindowRect() const {
     RECT rect{};
     ::GetWindowRect(m_hWnd, &rect);
@@ -210,13 +218,21 @@ RECT CWnd::GetWindowRect() const {
 }
 
 void CWnd::ModifyStyle(LONG_PTR remove, LONG_PTR add) {
-    const LONG_PTR style = ::GetWindowLongPtrW(m_hWnd, GWL_STYLE);
-    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, (style & ~remove) | add);
+    ChangeLong(GWL_STYLE, remove, add);
 }
 
 void CWnd::ModifyStyleEx(LONG_PTR remove, LONG_PTR add) {
-    const LONG_PTR style = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
-    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, (style & ~remove) | add);
+    ChangeLong(GWL_EXSTYLE, remove, add);
+}
+
+// Reading a window's style is the process's own business; setting it is a
+// round trip to the window manager, made only when something changes.
+void CWnd::ChangeLong(int index, LONG_PTR remove, LONG_PTR add) {
+    const LONG_PTR style = ::GetWindowLongPtrW(m_hWnd, index);
+    const LONG_PTR changed = (style & ~remove) | add;
+    if (changed != style) {
+        ::SetWindowLongPtrW(m_hWnd, index, changed);
+    }
 }
 
 HWND CWnd::GetOwnerOrParent() const {

@@ -57,6 +57,9 @@ public:
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) {
         ::MoveWindow(m_hWnd, x, y, width, height, repaint);
     }
+    // Moves the child window to `rect`, in its parent's client area, unless
+    // it is there already: a move is a round trip even when nothing moves.
+    void PlaceIn(const RECT& rect);
     RECT GetClientRect() const;
     RECT GetWindowRect() const;
     void SetWindowTextW(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text); }
@@ -98,6 +101,7 @@ private:
     static const wchar_t* RegisterFrameworkClass();
     void Attach(HWND hwnd);
     void Detach();
+    void ChangeLong(int index, LONG_PTR remove, LONG_PTR add);
     LRESULT ReflectDrawItem(DRAWITEMSTRUCT* item);
     LRESULT ReflectMeasureItem(WPARAM wParam, MEASUREITEMSTRUCT* item);
 

@@ -33,7 +33,7 @@ void SkinFaces::PaintNormal(HDC dc) const {
 
 void SkinFaces::PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const {
     const RECT place = ToRect(rect);
-    button.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    button.PlaceIn(place);
     button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
 }
 

@@ -237,6 +237,36 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_TRUE(oneTooltip);
 }
 
+// The demo shows the window at start: it is drawn whole, its buttons and
+// picture panel with it, before the notification icon is asked for and
+// before the ready hook opens anything more.
+TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
+    CQ5ConfigDlg dialog = MakeDialog();
+    dialog.ShowAtStart(true);
+    bool visible = false;
+    std::string waitingForPaint;
+    dialog.SetReadyHook([&](CQ5ConfigDlg& ready) {
+        HWND hwnd = ready.GetSafeHwnd();
+        visible = ::IsWindowVisible(hwnd) != FALSE;
+        const auto check = [&waitingForPaint](HWND window, const std::string& name) {
+            if (!::IsWindowVisible(window) || ::GetUpdateRect(window, nullptr, FALSE)) {
+                waitingForPaint += name + "; ";
+            }
+        };
+        check(hwnd, "window");
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            check(ready.SlotButton(slot).GetSafeHwnd(), "slot " + std::to_string(slot));
+        }
+        check(ready.SingleButton(Single::Apply).GetSafeHwnd(), "apply");
+        check(::FindWindowExW(hwnd, nullptr, L"#32770", nullptr), "panel");
+        check(::GetDlgItem(hwnd, Q5_IDC_APP_SELECTOR), "selector");
+        ready.PostMessageW(WM_CLOSE);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(waitingForPaint, "");
+}
+
 // What the window shows at one scale: its size, where a slot button and
 // the panel sit, and whether the slot shows its part of the face drawn for
 // that scale.
