@@ -210,7 +210,13 @@ void CQ5ConfigDlg::FreeMousePicture(HBITMAP previous) {
 }
 
 void CQ5ConfigDlg::LoadSkins() {
-    m_faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, m_scale.dpi());
+    std::vector<Rect> areas;
+    for (const SingleButtonPlace& place : kSingleButtons) {
+        areas.push_back(place.rect);
+    }
+    areas.insert(areas.end(), skin::kMainSlotButtons.begin(), skin::kMainSlotButtons.end());
+    m_faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, m_scale.dpi(),
+                 std::move(areas));
 }
 
 SIZE CQ5ConfigDlg::WindowSize() const {
@@ -260,8 +266,9 @@ void CQ5ConfigDlg::PlaceButtons() {
         CGDIBitmapBtn& button = SlotButton(slot);
         const RECT rect = SlotRect(slot);
         button.PlaceIn(rect);
-        button.SetStateImages(m_faces.Normal(), m_faces.Pressed(), m_faces.Hover(),
-                              m_faces.Normal(), rect);
+        const SkinFaces::ButtonFaces faces =
+            m_faces.Cut(m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]));
+        button.SetStatePictures(faces.normal, faces.pressed, faces.hover, faces.normal);
         button.SetScale(m_scale);
     }
 }

@@ -30,7 +30,8 @@ std::u16string CComBoDlg::Text(const char* key) const {
 BOOL CComBoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_scale = OpeningScale(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
-    m_faces.Load(Q5_IDB_COMBO_NORMAL, Q5_IDB_COMBO_HOVER, Q5_IDB_COMBO_PRESSED, m_scale.dpi());
+    m_faces.Load(Q5_IDB_COMBO_NORMAL, Q5_IDB_COMBO_HOVER, Q5_IDB_COMBO_PRESSED, m_scale.dpi(),
+                 AreasOf(Buttons()));
     PlaceWindow();
     CreateButtons();
     PlaceButtons();
@@ -59,15 +60,18 @@ void CComBoDlg::CreateButtons() {
     m_cancel.SetCaption(Text("tc_cancel"));
 }
 
+std::array<std::pair<CGDIBitmapBtn*, Rect>, 3> CComBoDlg::Buttons() {
+    return {{
+        {&m_ok, skin::kComboOkButton},
+        {&m_cancel, skin::kComboCancelButton},
+        {&m_close, skin::kComboCloseButton},
+    }};
+}
+
 void CComBoDlg::PlaceButtons() {
-    const std::pair<CGDIBitmapBtn&, Rect> buttons[] = {
-        {m_ok, skin::kComboOkButton},
-        {m_cancel, skin::kComboCancelButton},
-        {m_close, skin::kComboCloseButton},
-    };
-    for (const auto& [button, rect] : buttons) {
-        m_faces.PlaceButton(button, m_scale(rect));
-        button.SetScale(m_scale);
+    for (const auto& [button, rect] : Buttons()) {
+        m_faces.PlaceButton(*button, m_scale(rect));
+        button->SetScale(m_scale);
     }
 }
 

@@ -62,6 +62,7 @@ private:
     SIZE FaceSize() const;
     void CreateButtons();
     void PlaceButtons();
+    std::array<std::pair<CGDIBitmapBtn*, Rect>, 3> Buttons();
     void OnDpiChanged(int dpi, const RECT& suggested);
     std::u16string Text(const char* key) const;
 

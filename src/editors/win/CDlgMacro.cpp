@@ -172,8 +172,9 @@ void CDlgMacro::PlaceControls() {
     for (const ButtonPlace& b : Buttons()) {
         const RECT rect = ToRect(m_scale(b.rect));
         b.button.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        b.button.SetStateImages(m_faces.Normal(), m_faces.Hover(), m_faces.Pressed(),
-                                b.latching ? m_faces.Pressed() : m_faces.Normal(), rect);
+        const SkinFaces::ButtonFaces faces = m_faces.Cut(m_scale(b.rect));
+        b.button.SetStatePictures(faces.normal, faces.hover, faces.pressed,
+                                  b.latching ? faces.pressed : faces.normal);
         b.button.SetScale(m_scale);
     }
     const std::pair<CListBoxEx&, Rect> lists[] = {
@@ -219,7 +220,12 @@ void CDlgMacro::OnDpiChanged(int dpi, const RECT& suggested) {
 BOOL CDlgMacro::OnInitDialog() {
     CDialog::OnInitDialog();
     m_scale = OpeningScale(m_hWnd, GetOwnerOrParent());
-    m_faces.Load(Q5_IDB_MACRO_NORMAL, Q5_IDB_MACRO_HOVER, Q5_IDB_MACRO_PRESSED, m_scale.dpi());
+    std::vector<Rect> areas;
+    for (const ButtonPlace& b : Buttons()) {
+        areas.push_back(b.rect);
+    }
+    m_faces.Load(Q5_IDB_MACRO_NORMAL, Q5_IDB_MACRO_HOVER, Q5_IDB_MACRO_PRESSED, m_scale.dpi(),
+                 std::move(areas));
     PlaceWindow();
     CreateButtons();
     CreateLists();

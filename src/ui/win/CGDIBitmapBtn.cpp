@@ -35,10 +35,16 @@ bool CGDIBitmapBtn::Create(const RECT& rect, CWnd* parent, DWORD style) {
 
 void CGDIBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled,
                                    const RECT& rect) {
-    const HBITMAP sources[] = {normal, hover, pressed, disabled};
+    const POINT origin{rect.left, rect.top};
+    SetStatePictures({normal, origin}, {hover, origin}, {pressed, origin}, {disabled, origin});
+}
+
+void CGDIBitmapBtn::SetStatePictures(const StatePicture& normal, const StatePicture& hover,
+                                     const StatePicture& pressed, const StatePicture& disabled) {
+    const StatePicture* pictures[] = {&normal, &hover, &pressed, &disabled};
     for (std::size_t i = 0; i < m_images.size(); ++i) {
-        if (sources[i]) {
-            m_images[i] = StatePicture{sources[i], POINT{rect.left, rect.top}};
+        if (pictures[i]->source) {
+            m_images[i] = *pictures[i];
         }
     }
     ModifyStyle(WS_BORDER | WS_TABSTOP, 0);

@@ -24,6 +24,13 @@ public:
     // shown. A window made visible costs a redraw of it on every later move.
     static constexpr DWORD kHiddenStyle = kStyle & ~WS_VISIBLE;
 
+    // A state image: the part of `source` whose top-left corner is `origin`,
+    // as large as the button.
+    struct StatePicture {
+        HBITMAP source = nullptr;
+        POINT origin{};
+    };
+
     CGDIBitmapBtn() = default;
     ~CGDIBitmapBtn() override;
 
@@ -38,6 +45,10 @@ public:
     // this again when it replaces them (at another scale).
     void SetStateImages(HBITMAP normal, HBITMAP hover, HBITMAP pressed, HBITMAP disabled,
                         const RECT& rect);
+    // The same with each state image where it is; a null source leaves that
+    // state image as it was.
+    void SetStatePictures(const StatePicture& normal, const StatePicture& hover,
+                          const StatePicture& pressed, const StatePicture& disabled);
     // The caption's offsets are 96-DPI pixels, scaled with the caption.
     void SetCaption(const std::u16string& text, int offsetX = 0, int offsetY = 0);
     // The scale of the caption's font, margins and offsets: the window's.
@@ -69,12 +80,6 @@ private:
     LRESULT OnLButtonDown(WPARAM keys, LPARAM position);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
-    // A state image: the part of `source` whose top-left corner is `origin`.
-    struct StatePicture {
-        HBITMAP source = nullptr;
-        POINT origin{};
-    };
-
     static void DrawImage(HDC target, const StatePicture& image, int width, int height);
     void DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
                          const ButtonLook& look) const;

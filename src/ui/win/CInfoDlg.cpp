@@ -43,15 +43,18 @@ void CInfoDlg::CreateButtons() {
     }
 }
 
+std::array<std::pair<CGDIBitmapBtn*, Rect>, 3> CInfoDlg::Buttons() {
+    return {{
+        {&m_close, skin::kInfoCloseButton},
+        {&m_ok, skin::kInfoOkButton},
+        {&m_cancel, skin::kInfoCancelButton},
+    }};
+}
+
 void CInfoDlg::PlaceButtons() {
-    const std::pair<CGDIBitmapBtn&, Rect> buttons[] = {
-        {m_close, skin::kInfoCloseButton},
-        {m_ok, skin::kInfoOkButton},
-        {m_cancel, skin::kInfoCancelButton},
-    };
-    for (const auto& [button, rect] : buttons) {
-        m_faces.PlaceButton(button, m_scale(rect));
-        button.SetScale(m_scale);
+    for (const auto& [button, rect] : Buttons()) {
+        m_faces.PlaceButton(*button, m_scale(rect));
+        button->SetScale(m_scale);
     }
 }
 
@@ -70,7 +73,8 @@ BOOL CInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowTextW(kInfoDialogTitle);
     m_scale = OpeningScale(m_hWnd, GetOwnerOrParent());
-    m_faces.Load(Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED, m_scale.dpi());
+    m_faces.Load(Q5_IDB_INFO_NORMAL, Q5_IDB_INFO_HOVER, Q5_IDB_INFO_PRESSED, m_scale.dpi(),
+                 AreasOf(Buttons()));
     const SIZE face = FaceSize();
     const int width = face.cx;
     const int height = face.cy;

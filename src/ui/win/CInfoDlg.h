@@ -42,6 +42,7 @@ private:
     SIZE FaceSize() const;
     void CreateButtons();
     void PlaceButtons();
+    std::array<std::pair<CGDIBitmapBtn*, Rect>, 3> Buttons();
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     TextLookup m_texts;

@@ -6,21 +6,88 @@
 
 namespace q5::win {
 
-void SkinFaces::Load(int normalId, int hoverId, int pressedId, int dpi) {
+namespace {
+
+// A new 24-bit sheet holding the parts of `face` where `sheet` places them;
+// null without a face or parts.
+HBITMAP CutParts(HBITMAP face, const FacePartSheet& sheet) {
+    if (!face || sheet.placed().empty()) {
+        return nullptr;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = sheet.size().width;
+    info.bmiHeader.biHeight = sheet.size().height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP parts = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!parts) {
+        return nullptr;
+    }
+    HDC faceDc = ::CreateCompatibleDC(nullptr);
+    HDC partsDc = ::CreateCompatibleDC(nullptr);
+    {
+        SelectedObject faceSelected(faceDc, face);
+        SelectedObject partsSelected(partsDc, parts);
+        for (const FacePartSheet::Placed& placed : sheet.placed()) {
+            ::BitBlt(partsDc, placed.origin.x, placed.origin.y,
+                     placed.part.right - placed.part.left, placed.part.bottom - placed.part.top,
+                     faceDc, placed.part.left, placed.part.top, SRCCOPY);
+        }
+    }
+    ::DeleteDC(partsDc);
+    ::DeleteDC(faceDc);
+    return parts;
+}
+
+// The buttons' parts of the face `id` at `dpi`; the whole face is let go.
+HBITMAP LoadParts(int id, int dpi, const FacePartSheet& sheet) {
+    HBITMAP face = LoadBitmapResource(id, dpi);
+    HBITMAP parts = CutParts(face, sheet);
+    if (face) {
+        ::DeleteObject(face);
+    }
+    return parts;
+}
+
+}  // namespace
+
+void SkinFaces::Load(int normalId, int hoverId, int pressedId, int dpi,
+                     std::vector<Rect> buttonAreas) {
     Free();
     m_ids = {normalId, hoverId, pressedId};
+    m_areas = std::move(buttonAreas);
+    const DisplayScale scale(dpi);
+    std::vector<Rect> scaled;
+    scaled.reserve(m_areas.size());
+    for (const Rect& area : m_areas) {
+        scaled.push_back(scale(area));
+    }
+    m_sheet = FacePartSheet(scaled);
     m_normal = LoadBitmapResource(normalId, dpi);
-    m_hover = LoadBitmapResource(hoverId, dpi);
-    m_pressed = LoadBitmapResource(pressedId, dpi);
+    m_hoverParts = LoadParts(hoverId, dpi, m_sheet);
+    m_pressedParts = LoadParts(pressedId, dpi, m_sheet);
 }
 
 void SkinFaces::Free() {
-    for (HBITMAP* face : {&m_normal, &m_hover, &m_pressed}) {
+    for (HBITMAP* face : {&m_normal, &m_hoverParts, &m_pressedParts}) {
         if (*face) {
             ::DeleteObject(*face);
             *face = nullptr;
         }
     }
+}
+
+SkinFaces::ButtonFaces SkinFaces::Cut(const Rect& rect) const {
+    const CGDIBitmapBtn::StatePicture normal{m_normal, POINT{rect.left, rect.top}};
+    const std::optional<Point> origin = m_sheet.OriginOf(rect);
+    if (!origin || !m_hoverParts || !m_pressedParts) {
+        return {normal, normal, normal};
+    }
+    const POINT inSheet{origin->x, origin->y};
+    return {normal, {m_hoverParts, inSheet}, {m_pressedParts, inSheet}};
 }
 
 SIZE SkinFaces::Size(SIZE fallback) const {
@@ -32,9 +99,9 @@ void SkinFaces::PaintNormal(HDC dc) const {
 }
 
 void SkinFaces::PlaceButton(CGDIBitmapBtn& button, const Rect& rect) const {
-    const RECT place = ToRect(rect);
-    button.PlaceIn(place);
-    button.SetStateImages(m_normal, m_hover, m_pressed, m_normal, place);
+    button.PlaceIn(ToRect(rect));
+    const ButtonFaces faces = Cut(rect);
+    button.SetStatePictures(faces.normal, faces.hover, faces.pressed, faces.normal);
 }
 
 void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale& scale, int dpi,

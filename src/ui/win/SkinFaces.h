@@ -1,7 +1,8 @@
 /*
  * The three full-window pictures of a skinned dialog (normal, hover and
  * pressed face) loaded from the resources, and what the dialogs share: the
- * normal face as background, buttons cut from the faces, texts.
+ * normal face as background, buttons cut from the faces, texts. Of the
+ * hover and pressed faces only the buttons' parts are kept.
  */
 #pragma once
 
@@ -10,9 +11,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformTypes.h"
 #include "ui/DisplayScale.h"
+#include "ui/FacePartSheet.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/CGDIBitmapBtn.h"
 
@@ -25,15 +28,22 @@ public:
     SkinFaces& operator=(const SkinFaces&) = delete;
     ~SkinFaces() { Free(); }
 
-    // The three faces drawn for a window at `dpi`.
-    void Load(int normalId, int hoverId, int pressedId, int dpi = kBaseDpi);
+    // The three faces drawn for a window at `dpi`, keeping of the hover and
+    // pressed faces only `buttonAreas` (96-DPI rectangles, scaled with the
+    // faces).
+    void Load(int normalId, int hoverId, int pressedId, int dpi, std::vector<Rect> buttonAreas);
     // The same faces drawn for another DPI.
-    void Reload(int dpi) { Load(m_ids[0], m_ids[1], m_ids[2], dpi); }
+    void Reload(int dpi) { Load(m_ids[0], m_ids[1], m_ids[2], dpi, m_areas); }
     void Free();
 
     HBITMAP Normal() const { return m_normal; }
-    HBITMAP Hover() const { return m_hover; }
-    HBITMAP Pressed() const { return m_pressed; }
+    // Where a button at `rect` (one of the button areas, at the faces'
+    // scale) finds its looks. A rectangle not given at loading shows its
+    // part of the normal face in every look.
+    struct ButtonFaces {
+        CGDIBitmapBtn::StatePicture normal, hover, pressed;
+    };
+    ButtonFaces Cut(const Rect& rect) const;
     // The normal face's size; `fallback` when it could not be loaded.
     SIZE Size(SIZE fallback) const;
     // The normal face's size, else `face` (its 96-DPI size) at `scale`.
@@ -47,9 +57,12 @@ public:
 
 private:
     HBITMAP m_normal = nullptr;
-    HBITMAP m_hover = nullptr;
-    HBITMAP m_pressed = nullptr;
+    // The buttons' parts of the hover and pressed faces, placed by m_sheet.
+    HBITMAP m_hoverParts = nullptr;
+    HBITMAP m_pressedParts = nullptr;
+    FacePartSheet m_sheet;
     std::array<int, 3> m_ids{};
+    std::vector<Rect> m_areas;
 };
 
 // A skinned dialog moved to a monitor of `dpi` (WM_DPICHANGED): `scale`
@@ -62,6 +75,15 @@ void RelayOutSkinnedDialog(HWND dialog, SkinFaces& faces, DisplayScale& scale, i
                            const std::function<void()>& placeControls);
 
 RECT ToRect(const Rect& r);
+// The rectangles of a dialog's (button, rectangle) list.
+template <typename Buttons>
+std::vector<Rect> AreasOf(const Buttons& buttons) {
+    std::vector<Rect> areas;
+    for (const auto& [button, rect] : buttons) {
+        areas.push_back(rect);
+    }
+    return areas;
+}
 // DrawTextW of `text` in `where` with `format`, in the DC's font and colour.
 void DrawSkinText(HDC dc, const std::u16string& text, const Rect& where, UINT format);
 

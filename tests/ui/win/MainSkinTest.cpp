@@ -16,22 +16,21 @@ namespace q5::win {
 namespace {
 
 // The main window's skin with every button placed at its layout rectangle,
-// as the main dialog places them: slot buttons take hover from the pressed
-// picture and pressed from the highlight picture, the others the reverse.
+// as the main dialog places them, its looks cut from the faces: slot
+// buttons take hover from the pressed picture and pressed from the
+// highlight picture, the others the reverse.
 class SkinWindow : public CWnd {
 public:
     SkinWindow() {
-        normal = LoadBitmapResource(Q5_IDB_MAIN_NORMAL);
-        highlight = LoadBitmapResource(Q5_IDB_MAIN_HIGHLIGHT);
-        pressed = LoadBitmapResource(Q5_IDB_MAIN_PRESSED);
+        std::vector<Rect> areas(std::begin(kSingles), std::end(kSingles));
+        areas.insert(areas.end(), skin::kMainSlotButtons.begin(), skin::kMainSlotButtons.end());
+        faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, kBaseDpi,
+                   std::move(areas));
     }
     ~SkinWindow() override {
         buttons.clear();
         slots.clear();
         DestroyWindow();
-        for (HBITMAP b : {normal, highlight, pressed}) {
-            ::DeleteObject(b);
-        }
     }
 
     bool Open() {
@@ -39,28 +38,23 @@ public:
         if (!CreateEx(0, nullptr, L"Korvo Q5 skin", WS_POPUP | WS_VISIBLE, frame, nullptr, 0)) {
             return false;
         }
-        const Rect singles[] = {skin::kMainMinimiseButton, skin::kMainCloseButton,
-                                skin::kMainApplyButton,    skin::kMainResetButton,
-                                skin::kMainPageLeftButton, skin::kMainPageRightButton};
         const char16_t* captions[] = {u"", u"", u"Apply", u"Reset", u"", u""};
-        for (std::size_t i = 0; i < std::size(singles); ++i) {
-            buttons.push_back(MakeButton(singles[i], highlight, pressed, captions[i]));
+        for (std::size_t i = 0; i < std::size(kSingles); ++i) {
+            buttons.push_back(MakeButton(kSingles[i], false, captions[i]));
         }
         const char16_t* names[] = {u"Left click",  u"Right click",  u"Middle click", u"Scroll up",
                                    u"Scroll down", u"Charms",       u"Switch apps",  u"Minimise",
                                    u"Restore",     u"Start screen", u"Show desktop", u"Forward",
                                    u"Back"};
         for (std::size_t i = 0; i < skin::kMainSlotButtons.size(); ++i) {
-            slots.push_back(MakeButton(skin::kMainSlotButtons[i], pressed, highlight, names[i]));
+            slots.push_back(MakeButton(skin::kMainSlotButtons[i], true, names[i]));
         }
         return true;
     }
 
     std::vector<std::unique_ptr<CGDIBitmapBtn>> buttons;
     std::vector<std::unique_ptr<CGDIBitmapBtn>> slots;
-    HBITMAP normal = nullptr;
-    HBITMAP highlight = nullptr;
-    HBITMAP pressed = nullptr;
+    SkinFaces faces;
 
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
@@ -75,12 +69,20 @@ protected:
     }
 
 private:
-    std::unique_ptr<CGDIBitmapBtn> MakeButton(const Rect& where, HBITMAP hover, HBITMAP down,
+    static constexpr Rect kSingles[] = {skin::kMainMinimiseButton, skin::kMainCloseButton,
+                                        skin::kMainApplyButton,    skin::kMainResetButton,
+                                        skin::kMainPageLeftButton, skin::kMainPageRightButton};
+
+    std::unique_ptr<CGDIBitmapBtn> MakeButton(const Rect& where, bool slot,
                                               const char16_t* caption) {
         auto button = std::make_unique<CGDIBitmapBtn>();
-        const RECT rect = ToRect(where);
-        button->Create(rect, this);
-        button->SetStateImages(normal, hover, down, normal, rect);
+        button->Create(ToRect(where), this);
+        const SkinFaces::ButtonFaces looks = faces.Cut(where);
+        if (slot) {
+            button->SetStatePictures(looks.normal, looks.pressed, looks.hover, looks.normal);
+        } else {
+            button->SetStatePictures(looks.normal, looks.hover, looks.pressed, looks.normal);
+        }
         if (*caption) {
             button->SetCaption(caption);
             button->m_textColors = {Rgb(55, 55, 55), Rgb(66, 66, 66), Rgb(55, 55, 55)};
@@ -94,7 +96,7 @@ private:
         HDC dc = ::BeginPaint(m_hWnd, &paint);
         HDC skinDc = ::CreateCompatibleDC(dc);
         {
-            SelectedObject selected(skinDc, normal);
+            SelectedObject selected(skinDc, faces.Normal());
             ::BitBlt(dc, 0, 0, skin::kMainSkinSize.width, skin::kMainSkinSize.height, skinDc, 0, 0,
                      SRCCOPY);
         }
@@ -129,10 +131,25 @@ TEST(MainSkin, ButtonsAtTheLayoutShowTheirPartsOfTheSkins) {
     test::SaveShot(shot, "main-window.png");
 
     ASSERT_EQ(skin::kMainSkinSize.width, shot.width);
+    // The buttons' top rows and left columns, clear of their captions.
     const auto probe = [&](const Rect& r, int bitmapId) {
-        EXPECT_EQ(test::ResourcePixel(bitmapId, r.left + 2, r.top + 2),
-                  shot.at(r.left + 2, r.top + 2))
-            << r.left << "," << r.top;
+        HBITMAP face = LoadBitmapResource(bitmapId);
+        HDC faceDc = ::CreateCompatibleDC(nullptr);
+        int differing = 0;
+        {
+            SelectedObject selected(faceDc, face);
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    const COLORREF c = ::GetPixel(faceDc, x, y);
+                    const std::uint32_t rgb = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+                    const bool edge = y < r.top + 3 || x < r.left + 3;
+                    differing += edge && rgb != shot.at(x, y);
+                }
+            }
+        }
+        ::DeleteDC(faceDc);
+        ::DeleteObject(face);
+        EXPECT_EQ(differing, 0) << r.left << "," << r.top;
     };
     probe(skin::kMainSlotButtons[0], Q5_IDB_MAIN_NORMAL);
     probe(skin::kMainSlotButtons[3], Q5_IDB_MAIN_PRESSED);    // hovered slot: darkened
