@@ -18,6 +18,10 @@ constexpr int kLiteralLengthSymbols = 288;
 constexpr int kDistanceSymbols = 32;
 constexpr int kCodeLengthSymbols = 19;
 constexpr int kEndOfBlock = 256;
+// Code-length symbols above the lengths 0 to 15: repeat the previous length,
+// repeat zero 3 to 10 times (else 11 to 138 times).
+constexpr int kRepeatPrevious = 16;
+constexpr int kRepeatZero = 17;
 constexpr int kFirstLengthSymbol = 257;
 constexpr int kLengthSymbols = 29;
 constexpr int kUsedDistanceSymbols = 30;
@@ -238,6 +242,13 @@ private:
     // Whether bits beyond the end of the stream were taken.
     bool Overrun() const { return m_padding * 8 > static_cast<std::size_t>(m_count); }
 
+    // The next symbol of `code`, the buffer refilled first; -1 where the
+    // stream ran out or has a code the table does not have.
+    int NextSymbol(const HuffmanCode& code) {
+        Refill();
+        return Overrun() ? -1 : Symbol(code);
+    }
+
     // -1 for a code the table does not have.
     int Symbol(const HuffmanCode& code) {
         const auto [symbol, length] = code.Decode(m_bits);
@@ -306,27 +317,23 @@ private:
     bool ReadCodeLengths(const HuffmanCode& code, std::span<std::uint8_t> lengths) {
         std::size_t filled = 0;
         while (filled < lengths.size()) {
-            Refill();
-            if (Overrun()) {
-                return false;
-            }
-            const int symbol = Symbol(code);
+            const int symbol = NextSymbol(code);
             if (symbol < 0) {
                 return false;
             }
-            if (symbol < 16) {
+            if (symbol < kRepeatPrevious) {
                 lengths[filled++] = static_cast<std::uint8_t>(symbol);
                 continue;
             }
             std::uint8_t repeated = 0;
             std::size_t times = 0;
-            if (symbol == 16) {
+            if (symbol == kRepeatPrevious) {
                 if (filled == 0) {
                     return false;
                 }
                 repeated = lengths[filled - 1];
                 times = 3 + Take(2);
-            } else if (symbol == 17) {
+            } else if (symbol == kRepeatZero) {
                 times = 3 + Take(3);
             } else {
                 times = 11 + Take(7);
@@ -345,11 +352,7 @@ private:
         std::uint8_t* const end = begin + m_out.size();
         std::uint8_t* out = begin + m_written;
         for (;;) {
-            Refill();
-            if (Overrun()) {
-                return false;
-            }
-            const int symbol = Symbol(literals);
+            const int symbol = NextSymbol(literals);
             if (symbol < 0) {
                 return false;
             }

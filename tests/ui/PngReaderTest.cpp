@@ -129,11 +129,17 @@ TEST(PngReader, TakesTheColourOfRgbaAndDropsItsAlpha) {
     }
 }
 
-TEST(PngReader, WritesRowsWithTheStrideTopDownOrBottomUp) {
+// A 2 x 2 picture of the bytes 1 to 12, read.
+PngReader TwoByTwo() {
     const Bytes rows = {0, 1, 2, 3, 4,  5,  6,  //
                         0, 7, 8, 9, 10, 11, 12};
     PngReader reader;
-    ASSERT_TRUE(reader.Read(Png(Header(2, 2), FixedZlib(rows))));
+    EXPECT_TRUE(reader.Read(Png(Header(2, 2), FixedZlib(rows))));
+    return reader;
+}
+
+TEST(PngReader, WritesRowsWithTheStrideTopDownOrBottomUp) {
+    const PngReader reader = TwoByTwo();
     Bytes target(16, 0xEE);
     ASSERT_TRUE(reader.WriteBgr(target, 8, false));
     EXPECT_EQ((Bytes{3, 2, 1, 6, 5, 4, 0xEE, 0xEE, 9, 8, 7, 12, 11, 10, 0xEE, 0xEE}), target);
@@ -143,10 +149,7 @@ TEST(PngReader, WritesRowsWithTheStrideTopDownOrBottomUp) {
 }
 
 TEST(PngReader, WritesNothingIntoTooSmallATarget) {
-    const Bytes rows = {0, 1, 2, 3, 4,  5,  6,  //
-                        0, 7, 8, 9, 10, 11, 12};
-    PngReader reader;
-    ASSERT_TRUE(reader.Read(Png(Header(2, 2), FixedZlib(rows))));
+    const PngReader reader = TwoByTwo();
     Bytes target(13, 0xEE);
     EXPECT_FALSE(reader.WriteBgr(target, 8, false));
     EXPECT_FALSE(reader.WriteBgr(target, 5, false));
