@@ -1,52 +1,26 @@
 #include "ui/win/SkinBitmap.h"
 
-// clang-format off
-#include <objidl.h>
-#include <gdiplus.h>
-// clang-format on
-#include <shlwapi.h>
-
-#include <cstring>
+#include <cstdint>
+#include <span>
 
 #include "ui/PictureSets.h"
+#include "ui/PngReader.h"
 
 namespace q5::win {
 namespace {
 
 constexpr WORD kBitsPerPixel = 24;
 
-// GDI+ for as long as it lives; a nested start where the program has started
-// it already only counts up.
-class GdiplusSession {
-public:
-    GdiplusSession() {
-        const Gdiplus::GdiplusStartupInput input;
-        m_started = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
-    }
-    GdiplusSession(const GdiplusSession&) = delete;
-    GdiplusSession& operator=(const GdiplusSession&) = delete;
-    ~GdiplusSession() {
-        if (m_started) {
-            Gdiplus::GdiplusShutdown(m_token);
-        }
-    }
-    bool Started() const { return m_started; }
-
-private:
-    ULONG_PTR m_token = 0;
-    bool m_started = false;
-};
-
-// A stream over a copy of resource `id` of type `type`, or null.
-IStream* OpenResource(int id, const wchar_t* type) {
+// The bytes of resource `id` of type `type`, empty where it is missing.
+std::span<const std::uint8_t> ResourceBytes(int id, const wchar_t* type) {
     HINSTANCE module = AppInstance();
     HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(id), type);
     HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
     const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
     if (!bytes) {
-        return nullptr;
+        return {};
     }
-    return ::SHCreateMemStream(static_cast<const BYTE*>(bytes), ::SizeofResource(module, found));
+    return {static_cast<const std::uint8_t*>(bytes), ::SizeofResource(module, found)};
 }
 
 // A new 24-bit bottom-up DIB section of the size, its pixels at `bits`; null
@@ -60,40 +34,6 @@ HBITMAP NewSection(LONG width, LONG height, void** bits) {
     info.bmiHeader.biBitCount = kBitsPerPixel;
     info.bmiHeader.biCompression = BI_RGB;
     return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
-}
-
-// A 24-bit bottom-up DIB section holding the pixels of `image`, or null.
-HBITMAP DibSectionOf(Gdiplus::GpBitmap* image) {
-    UINT width = 0;
-    UINT height = 0;
-    if (Gdiplus::DllExports::GdipGetImageWidth(image, &width) != Gdiplus::Ok ||
-        Gdiplus::DllExports::GdipGetImageHeight(image, &height) != Gdiplus::Ok || !width ||
-        !height) {
-        return nullptr;
-    }
-    void* bits = nullptr;
-    HBITMAP dib = NewSection(static_cast<LONG>(width), static_cast<LONG>(height), &bits);
-    if (!dib) {
-        return nullptr;
-    }
-    const Gdiplus::Rect whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
-    Gdiplus::BitmapData locked{};
-    if (Gdiplus::DllExports::GdipBitmapLockBits(image, &whole, Gdiplus::ImageLockModeRead,
-                                                PixelFormat24bppRGB, &locked) != Gdiplus::Ok) {
-        ::DeleteObject(dib);
-        return nullptr;
-    }
-    // DIB rows are padded to four bytes and run from the bottom up; GDI+
-    // and a DIB both keep a pixel's bytes as blue, green, red.
-    const std::size_t rowBytes = std::size_t{width} * 3;
-    const std::size_t dibStride = (rowBytes + 3) & ~std::size_t{3};
-    for (UINT y = 0; y < height; ++y) {
-        const auto* source =
-            static_cast<const BYTE*>(locked.Scan0) + static_cast<std::ptrdiff_t>(y) * locked.Stride;
-        std::memcpy(static_cast<BYTE*>(bits) + (height - 1 - y) * dibStride, source, rowBytes);
-    }
-    Gdiplus::DllExports::GdipBitmapUnlockBits(image, &locked);
-    return dib;
 }
 
 // A new 24-bit section of `size` holding all of `source` resampled.
@@ -120,18 +60,23 @@ HBITMAP Resampled(HBITMAP source, SIZE size) {
 
 // The picture resource `id` as stored, or null.
 HBITMAP DecodeResource(int id) {
-    const GdiplusSession gdiplus;
-    IStream* stream = gdiplus.Started() ? OpenResource(id, kPictureResourceType) : nullptr;
-    if (!stream) {
+    PngReader reader;
+    if (!reader.Read(ResourceBytes(id, kPictureResourceType))) {
         return nullptr;
     }
-    Gdiplus::GpBitmap* image = nullptr;
-    HBITMAP dib = nullptr;
-    if (Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &image) == Gdiplus::Ok) {
-        dib = DibSectionOf(image);
-        Gdiplus::DllExports::GdipDisposeImage(image);
+    void* bits = nullptr;
+    HBITMAP dib = NewSection(reader.width(), reader.height(), &bits);
+    if (!dib) {
+        return nullptr;
     }
-    stream->Release();
+    // DIB rows are padded to four bytes and run from the bottom up.
+    const std::size_t stride = (static_cast<std::size_t>(reader.width()) * 3 + 3) & ~std::size_t{3};
+    const std::span<std::uint8_t> pixels(static_cast<std::uint8_t*>(bits),
+                                         stride * static_cast<std::size_t>(reader.height()));
+    if (!reader.WriteBgr(pixels, stride, true)) {
+        ::DeleteObject(dib);
+        return nullptr;
+    }
     return dib;
 }
 

@@ -22,9 +22,8 @@ inline constexpr wchar_t kPictureResourceType[] = L"PNG";
 // the set drawn for that DPI, or the next larger set shrunk (halftone)
 // where the DPI falls between sets; above the largest set, that one
 // stretched. The pictures are stored as PNG resources
-// (kPictureResourceType) and decoded by GDI+, which this starts for
-// itself where the caller has not. Every window picture is found here, by
-// its id.
+// (kPictureResourceType) and decoded by PngReader. Every window picture
+// is found here, by its id.
 HBITMAP LoadBitmapResource(int id, int dpi = kBaseDpi);
 
 // Zero for a null bitmap.
