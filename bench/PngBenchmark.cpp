@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "CpuTimeReporter.h"
 #include "ui/PngReader.h"
 
 namespace {
@@ -92,33 +92,18 @@ void BM_ZlibInflateFaces(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibInflateFaces)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public q5::bench::CpuTimeReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                // Processor time: the wall clock of a shared machine says more
-                // about the neighbours than about the reader.
-                seconds_[run.benchmark_name()] =
-                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double ours = seconds_["BM_PngReaderFaces"];
-        const double zlib = seconds_["BM_ZlibInflateFaces"];
+        const double ours = Seconds("BM_PngReaderFaces");
+        const double zlib = Seconds("BM_ZlibInflateFaces");
         if (ours <= 0 || zlib <= 0) {
             return;
         }
         std::printf("\nPngReader (read and DIB copy) / zlib inflate alone: %.2f\n", ours / zlib);
         std::printf("PngReader per face (processor time): %.2f ms\n", ours * 1e3 / kFaces);
     }
-
-private:
-    std::map<std::string, double> seconds_;
 };
 
 }  // namespace

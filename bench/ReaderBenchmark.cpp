@@ -7,11 +7,11 @@
 
 #include <tinyxml2.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
 
+#include "CpuTimeReporter.h"
 #include "i18n/LanguageTable.h"
 #include "i18n/Unicode.h"
 #include "i18n/XmlReader.h"
@@ -123,23 +123,11 @@ void BM_FullLanguageLoad(benchmark::State& state) {
 BENCHMARK(BM_FullLanguageLoad)->Unit(benchmark::kMicrosecond);
 
 // The console report, then how the others compare with our Parse.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public q5::bench::CpuTimeReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                // Processor time: the wall clock of a shared machine says more
-                // about the neighbours than about the parser.
-                seconds_[run.benchmark_name()] =
-                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double ours = seconds_["BM_Q5Parse"];
+        const double ours = Seconds("BM_Q5Parse");
         if (ours <= 0) {
             return;
         }
@@ -147,14 +135,11 @@ public:
             "\nParse speed (processor time) relative to pugixml and tinyxml2 (> 1: ours is "
             "faster):\n");
         for (const char* other : {"BM_PugixmlParse", "BM_Tinyxml2Parse"}) {
-            std::printf("  ours / %-18s %.2f\n", other, seconds_[other] / ours);
+            std::printf("  ours / %-18s %.2f\n", other, Seconds(other) / ours);
         }
         std::printf("Full language load (processor time): %.1f us\n",
-                    seconds_["BM_FullLanguageLoad"] * 1e6);
+                    Seconds("BM_FullLanguageLoad") * 1e6);
     }
-
-private:
-    std::map<std::string, double> seconds_;
 };
 
 }  // namespace
