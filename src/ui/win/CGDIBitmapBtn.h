@@ -13,6 +13,7 @@
 
 #include "ui/ButtonLook.h"
 #include "ui/win/CButton.h"
+#include "ui/win/StatePainter.h"
 
 namespace q5::win {
 
@@ -66,15 +67,6 @@ private:
     LRESULT OnLButtonDown(WPARAM keys, LPARAM position);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
-    // A state image: the part of `source` whose top-left corner is `origin`.
-    struct StatePicture {
-        HBITMAP source = nullptr;
-        POINT origin{};
-    };
-
-    static void DrawImage(HDC target, const StatePicture& image, int width, int height);
-    void DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
-                         const ButtonLook& look) const;
     void Repaint() { Invalidate(FALSE); }
 
     HWND m_tooltip = nullptr;  // set once the button is a tool of it
