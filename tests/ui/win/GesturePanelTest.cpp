@@ -119,23 +119,8 @@ using Notification = std::pair<WPARAM, LPARAM>;
 
 // The one tooltip of this thread that `owner` owns, or null.
 HWND TooltipOwnedBy(HWND owner) {
-    struct Found {
-        HWND owner;
-        HWND tooltip;
-    } found{owner, nullptr};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM parameter) {
-            auto& f = *reinterpret_cast<Found*>(parameter);
-            wchar_t name[64] = {};
-            ::GetClassNameW(window, name, 64);
-            if (std::wstring(name) == TOOLTIPS_CLASSW && ::GetWindow(window, GW_OWNER) == f.owner) {
-                f.tooltip = window;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.tooltip;
+    const std::vector<HWND> tooltips = test::TooltipsOf(owner);
+    return tooltips.size() == 1 ? tooltips.front() : nullptr;
 }
 
 // Pumps the queue as the program's message loop does, each message offered
