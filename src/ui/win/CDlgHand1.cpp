@@ -172,14 +172,17 @@ void CDlgHand1::SetScale(DisplayScale scale) {
 // as text, covering the picture while it (or its faded picture) is shown.
 void CDlgHand1::AddTools() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const RECT area = PictureShown(slot) ? PictureRect(slot) : RECT{};
-        m_tooltip = AddTool(m_hWnd, ToolId(slot), area, Wide(m_labels[Index(slot)]));
+        m_tooltip = AddTool(m_hWnd, ToolId(slot), ToolArea(slot), Wide(m_labels[Index(slot)]));
     }
+}
+
+RECT CDlgHand1::ToolArea(int slot) const {
+    return PictureShown(slot) ? PictureRect(slot) : RECT{};
 }
 
 void CDlgHand1::PlaceTool(int slot) {
     if (m_tooltip) {
-        MoveTool(m_tooltip, m_hWnd, ToolId(slot), PictureShown(slot) ? PictureRect(slot) : RECT{});
+        MoveTool(m_tooltip, m_hWnd, ToolId(slot), ToolArea(slot));
     }
 }
 
@@ -193,10 +196,14 @@ void CDlgHand1::RemoveTools() {
     m_tooltip = nullptr;
 }
 
-void CDlgHand1::InvalidateSlot(int slot) {
+void CDlgHand1::InvalidatePicture(int slot) {
     const RECT picture = PictureRect(slot);
-    const RECT label = LabelRect(slot);
     ::InvalidateRect(m_hWnd, &picture, FALSE);
+}
+
+void CDlgHand1::InvalidateSlot(int slot) {
+    InvalidatePicture(slot);
+    const RECT label = LabelRect(slot);
     ::InvalidateRect(m_hWnd, &label, FALSE);
 }
 
@@ -207,8 +214,7 @@ void CDlgHand1::Apply(const GesturePanelState::Update& update) {
             InvalidateSlot(slot);
             PlaceTool(slot);
         } else if (update.latched.test(Index(slot))) {
-            const RECT picture = PictureRect(slot);
-            ::InvalidateRect(m_hWnd, &picture, FALSE);
+            InvalidatePicture(slot);
         }
     }
     if (update.shown.any()) {
@@ -219,8 +225,7 @@ void CDlgHand1::Apply(const GesturePanelState::Update& update) {
 void CDlgHand1::Apply(const PanelPointer::Change& change) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (change.repaint.test(Index(slot))) {
-            const RECT picture = PictureRect(slot);
-            ::InvalidateRect(m_hWnd, &picture, FALSE);
+            InvalidatePicture(slot);
         }
     }
     if (change.takeCapture) {

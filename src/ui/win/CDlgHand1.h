@@ -81,9 +81,13 @@ private:
     // The slot whose shown picture is at `point` (client coordinates), or
     // PanelPointer::kNone.
     int SlotAt(LPARAM point) const;
+    // The area of the slot's tool: its picture while shown, else none.
+    RECT ToolArea(int slot) const;
     void AddTools();
     void PlaceTool(int slot);
     void RemoveTools();
+    void InvalidatePicture(int slot);
+    // The picture and the label.
     void InvalidateSlot(int slot);
     void Apply(const GesturePanelState::Update& update);
     void Apply(const PanelPointer::Change& change);
