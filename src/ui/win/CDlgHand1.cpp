@@ -1,27 +1,63 @@
 #include "ui/win/CDlgHand1.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <algorithm>
 
-#include "ui/GesturePanelLayout.h"
+#include "ui/ButtonLook.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
+#include "ui/win/SharedTooltip.h"
 #include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
 #include "ui/win/SkinFont.h"
+#include "ui/win/StatePainter.h"
+#include "ui/win/WideText.h"
 #include "ui/win/WindowDpi.h"
 
 namespace q5::win {
 namespace {
 
 constexpr ColorRef kLabelColor = Rgb(66, 66, 66);
+constexpr CaptionColors kLabelColors{kLabelColor, kLabelColor, kLabelColor};
 constexpr ColorRef kMarkColor = Rgb(83, 97, 100);
 constexpr int kMarkFontHeight = 14;
 constexpr int kMarkFontWeight = 300;
 constexpr UINT kMarkFormat =
     DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS;  // 0x8134
 
-void Show(CGDIBitmapBtn& button, bool shown) {
-    button.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+int IdOf(const StateImageIds& ids, StateImage image) {
+    switch (image) {
+        case StateImage::Hover:
+            return ids.hover;
+        case StateImage::Pressed:
+            return ids.pressed;
+        case StateImage::Disabled:
+            return ids.disabled;
+        case StateImage::Normal:
+            break;
+    }
+    return ids.normal;
+}
+
+// The paint buffer: a DIB section, whose pixels are mapped for it alone and
+// go back to the system when it is deleted.
+HBITMAP CanvasFor(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+bool Intersect(const RECT& a, const RECT& b) {
+    RECT common{};
+    return ::IntersectRect(&common, &a, &b) != FALSE;
 }
 
 }  // namespace
@@ -57,7 +93,6 @@ void CDlgHand1::LoadPage(int page) {
     }
     m_pagesLoaded.set(Index(page));
     LoadBitmaps();
-    PlaceButtons();
 }
 
 void CDlgHand1::FreeBitmaps() {
@@ -76,9 +111,37 @@ HBITMAP CDlgHand1::Bitmap(int id) const {
                : m_bitmaps[static_cast<std::size_t>(found - kPanelBitmapIds.begin())];
 }
 
+RECT CDlgHand1::PictureRect(int slot) const {
+    return ToRect(m_scale(PanelSlotLayoutOf(slot).picture));
+}
+
+RECT CDlgHand1::LabelRect(int slot) const {
+    return ToRect(m_scale(PanelSlotLayoutOf(slot).label));
+}
+
+bool CDlgHand1::PictureShown(int slot) const {
+    const GesturePanelState::SlotView& view = m_state.Slot(slot);
+    return view.picture || view.faded;
+}
+
+int CDlgHand1::SlotAt(LPARAM point) const {
+    const POINT p{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const RECT rect = PictureRect(slot);
+        if (PictureShown(slot) && ::PtInRect(&rect, p)) {
+            return slot;
+        }
+    }
+    return PanelPointer::kNone;
+}
+
 BOOL CDlgHand1::OnInitDialog() {
     CDialog::OnInitDialog();
     m_mark = m_texts ? m_texts("tc_mark") : std::u16string();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        m_labels[Index(slot)] =
+            m_texts ? m_texts(PanelSlotLayoutOf(slot).labelKey) : std::u16string();
+    }
     m_scale = ScaleOf(m_hWnd);
     // The strips of a page are loaded when it is first shown: the panel
     // opens on page 0, and many never turn to page 1.
@@ -88,8 +151,7 @@ BOOL CDlgHand1::OnInitDialog() {
     const SIZE size = BitmapSize(Bitmap(Q5_IDB_PAGE0_PLAIN));
     MoveWindow((::GetSystemMetrics(SM_CXFULLSCREEN) - size.cx) / 2,
                (::GetSystemMetrics(SM_CYFULLSCREEN) - size.cy) / 2, size.cx, size.cy);
-    CreateButtons();
-    PlaceButtons();
+    AddTools();
     return TRUE;
 }
 
@@ -100,63 +162,95 @@ void CDlgHand1::SetScale(DisplayScale scale) {
     m_scale = scale;
     FreeBitmaps();
     LoadBitmaps();
-    PlaceButtons();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
-}
-
-void CDlgHand1::CreateButtons() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        CreateSlotButtons(slot);
-        ShowSlot(slot);
+        PlaceTool(slot);
     }
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-void CDlgHand1::CreateSlotButtons(int slot) {
-    const PanelSlotLayout layout = PanelSlotLayoutOf(slot);
-    const std::u16string label = m_texts ? m_texts(layout.labelKey) : std::u16string();
-    for (CGDIBitmapBtn* button : {&m_pictures[Index(slot)], &m_faded[Index(slot)]}) {
-        button->Create(RECT{}, this);
-        button->SetTooltip(label.c_str());
-    }
-    CGDIBitmapBtn& labelButton = m_labels[Index(slot)];
-    labelButton.Create(RECT{}, this);
-    labelButton.m_textColors = {kLabelColor, kLabelColor, kLabelColor};
-    labelButton.SetCaption(label);
-}
-
-void CDlgHand1::PlaceButtons() {
+// Each picture is a tool of the top-level window's tooltip with its label
+// as text, covering the picture while it (or its faded picture) is shown.
+void CDlgHand1::AddTools() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const PanelSlotLayout layout = PanelSlotLayoutOf(slot);
-        const auto place = [&](CGDIBitmapBtn& button, const Rect& where, const StateImageIds& ids) {
-            const RECT rect = ToRect(m_scale(where));
-            button.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-            button.SetStateImages(Bitmap(ids.normal), Bitmap(ids.hover), Bitmap(ids.pressed),
-                                  Bitmap(ids.disabled), rect);
-            button.SetScale(m_scale);
-        };
-        place(m_pictures[Index(slot)], layout.picture, layout.pictureImages);
-        place(m_faded[Index(slot)], layout.picture, layout.fadedImages);
-        place(m_labels[Index(slot)], layout.label, layout.labelImages);
+        m_tooltip = AddTool(m_hWnd, ToolId(slot), ToolArea(slot), Wide(m_labels[Index(slot)]));
     }
 }
 
-void CDlgHand1::ShowSlot(int slot) {
-    const GesturePanelState::SlotView& view = m_state.Slot(slot);
-    Show(m_pictures[Index(slot)], view.picture);
-    Show(m_faded[Index(slot)], view.faded);
-    Show(m_labels[Index(slot)], view.label);
+RECT CDlgHand1::ToolArea(int slot) const {
+    return PictureShown(slot) ? PictureRect(slot) : RECT{};
+}
+
+void CDlgHand1::PlaceTool(int slot) {
+    if (m_tooltip) {
+        MoveTool(m_tooltip, m_hWnd, ToolId(slot), ToolArea(slot));
+    }
+}
+
+void CDlgHand1::RemoveTools() {
+    if (!m_tooltip) {
+        return;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        RemoveTool(m_tooltip, m_hWnd, ToolId(slot));
+    }
+    m_tooltip = nullptr;
+}
+
+void CDlgHand1::InvalidatePicture(int slot) {
+    const RECT picture = PictureRect(slot);
+    ::InvalidateRect(m_hWnd, &picture, FALSE);
+}
+
+void CDlgHand1::InvalidateSlot(int slot) {
+    InvalidatePicture(slot);
+    const RECT label = LabelRect(slot);
+    ::InvalidateRect(m_hWnd, &label, FALSE);
 }
 
 void CDlgHand1::Apply(const GesturePanelState::Update& update) {
     LoadPage(m_state.CurrentPage());
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (update.shown.test(Index(slot))) {
-            ShowSlot(slot);
-        }
-        if (update.latched.test(Index(slot))) {
-            m_pictures[Index(slot)].SetLatched(m_state.Slot(slot).latched);
+            InvalidateSlot(slot);
+            PlaceTool(slot);
+        } else if (update.latched.test(Index(slot))) {
+            InvalidatePicture(slot);
         }
     }
+    if (update.shown.any()) {
+        FollowPointer();
+    }
+}
+
+void CDlgHand1::Apply(const PanelPointer::Change& change) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (change.repaint.test(Index(slot))) {
+            InvalidatePicture(slot);
+        }
+    }
+    if (change.takeCapture) {
+        ::SetCapture(m_hWnd);
+    }
+    if (change.releaseCapture && ::GetCapture() == m_hWnd) {
+        ::ReleaseCapture();
+    }
+    if (change.click) {
+        Click(*change.click);
+    }
+}
+
+void CDlgHand1::FollowPointer() {
+    // Only while the pointer is over the panel (its leave is tracked).
+    POINT screen{};
+    if (!m_trackingLeave || !::GetCursorPos(&screen)) {
+        return;
+    }
+    POINT point = screen;
+    ::ScreenToClient(m_hWnd, &point);
+    const int slot = ::WindowFromPoint(screen) == m_hWnd ? SlotAt(MAKELPARAM(point.x, point.y))
+                                                         : PanelPointer::kNone;
+    Apply(m_pointer.Move(slot, ::GetActiveWindow() != nullptr,
+                         (::GetKeyState(VK_LBUTTON) & 0x8000) != 0));
 }
 
 void CDlgHand1::ShowPage(int page) {
@@ -167,26 +261,20 @@ void CDlgHand1::SelectSlot(int slot, int selected) {
     Apply(m_state.SelectSlot(slot, selected));
 }
 
-BOOL CDlgHand1::PreTranslateMessage(MSG*) {
-    return FALSE;
+void CDlgHand1::Click(int slot) {
+    if (const auto click = m_state.Click(slot)) {
+        ::PostMessageW(::GetParent(m_hWnd), kSlotMessage,
+                       static_cast<WPARAM>(click->notification.slot),
+                       static_cast<LPARAM>(click->notification.latchedBefore));
+        Apply(click->update);
+    }
 }
 
-BOOL CDlgHand1::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const HWND from = reinterpret_cast<HWND>(lParam);
-    for (int slot = 0; from && slot < kSlotCount; ++slot) {
-        if (from != m_pictures[Index(slot)].GetSafeHwnd() &&
-            from != m_faded[Index(slot)].GetSafeHwnd()) {
-            continue;
-        }
-        if (const auto click = m_state.Click(slot)) {
-            ::PostMessageW(::GetParent(m_hWnd), kSlotMessage,
-                           static_cast<WPARAM>(click->notification.slot),
-                           static_cast<LPARAM>(click->notification.latchedBefore));
-            Apply(click->update);
-        }
-        break;
+BOOL CDlgHand1::PreTranslateMessage(MSG* msg) {
+    if (m_tooltip && msg->hwnd == m_hWnd) {
+        ::SendMessageW(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return FALSE;
 }
 
 LRESULT CDlgHand1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -195,17 +283,130 @@ LRESULT CDlgHand1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnPaint();
         case WM_ERASEBKGND:
             return TRUE;
+        case WM_MOUSEMOVE:
+            return OnMouseMove(wParam, lParam);
+        case WM_MOUSELEAVE:
+            return OnMouseLeave();
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return OnLButtonDown(lParam);
+        case WM_LBUTTONUP:
+            return OnLButtonUp(lParam);
+        case WM_CAPTURECHANGED:
+            return OnCaptureChanged(lParam);
+        case WM_DESTROY:
+            RemoveTools();
+            return CDialog::HandleMessage(msg, wParam, lParam);
         default:
             return CDialog::HandleMessage(msg, wParam, lParam);
     }
 }
 
-LRESULT CDlgHand1::OnPaint() {
-    PAINTSTRUCT paint{};
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
+LRESULT CDlgHand1::OnMouseMove(WPARAM keys, LPARAM point) {
+    if (!m_trackingLeave) {
+        TRACKMOUSEEVENT track{};
+        track.cbSize = sizeof track;
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = m_hWnd;
+        m_trackingLeave = ::TrackMouseEvent(&track) != FALSE;
+    }
+    Apply(m_pointer.Move(SlotAt(point), ::GetActiveWindow() != nullptr, (keys & MK_LBUTTON) != 0));
+    return 0;
+}
+
+LRESULT CDlgHand1::OnMouseLeave() {
+    m_trackingLeave = false;
+    Apply(m_pointer.Leave());
+    return 0;
+}
+
+LRESULT CDlgHand1::OnLButtonDown(LPARAM point) {
+    const int slot = SlotAt(point);
+    if (slot == PanelPointer::kNone) {
+        return 0;
+    }
+    // A click on an inactive window both activates it and presses the
+    // picture. The panel is a child, never the active window itself: the
+    // main window it belongs to is activated. The picture takes the focus
+    // from the main window's controls, as a button would.
+    HWND root = ::GetAncestor(m_hWnd, GA_ROOT);
+    if (root && root != ::GetActiveWindow()) {
+        ::SetActiveWindow(root);
+    }
+    ::SetFocus(m_hWnd);
+    Apply(m_pointer.Press(slot));
+    return 0;
+}
+
+LRESULT CDlgHand1::OnLButtonUp(LPARAM point) {
+    Apply(m_pointer.Release(SlotAt(point)));
+    return 0;
+}
+
+LRESULT CDlgHand1::OnCaptureChanged(LPARAM gainer) {
+    if (reinterpret_cast<HWND>(gainer) != m_hWnd) {
+        Apply(m_pointer.CaptureLost());
+    }
+    return 0;
+}
+
+void CDlgHand1::PaintSlot(HDC dc, int slot) const {
+    const GesturePanelState::SlotView& view = m_state.Slot(slot);
+    const PanelSlotLayout layout = PanelSlotLayoutOf(slot);
+    const auto picture = [this](const StateImageIds& ids, StateImage image, const RECT& at) {
+        return StatePicture{Bitmap(IdOf(ids, image)), POINT{at.left, at.top}};
+    };
+    if (PictureShown(slot)) {
+        ButtonState state;
+        state.latched = view.picture && view.latched != 0;
+        state.selected = m_pointer.LooksPressed(slot);
+        state.hovering = m_pointer.LooksHovered(slot);
+        const ButtonLook look = ChooseButtonLook(state, CaptionColors{});
+        const RECT at = PictureRect(slot);
+        PaintState(
+            dc, at,
+            picture(view.picture ? layout.pictureImages : layout.fadedImages, look.image, at), look,
+            StateCaption{});
+    }
+    if (view.label) {
+        const ButtonLook look = ChooseButtonLook(ButtonState{}, kLabelColors);
+        const RECT at = LabelRect(slot);
+        PaintState(dc, at, picture(layout.labelImages, look.image, at), look,
+                   StateCaption{m_labels[Index(slot)], {}, m_scale});
+    }
+}
+
+void CDlgHand1::PaintPanel(HDC dc, const RECT& area) const {
     PaintBitmap(dc, Bitmap(Q5_IDB_PANEL_BACKGROUND));
     SkinTextStyle(dc, m_scale(kMarkFontHeight), kMarkFontWeight, kMarkColor)
         .Draw(m_mark, ToRect(m_scale(skin::kPanelMarkText)), kMarkFormat);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (Intersect(area, PictureRect(slot)) || Intersect(area, LabelRect(slot))) {
+            PaintSlot(dc, slot);
+        }
+    }
+}
+
+// Drawn off screen and copied in one piece, only the part to repaint.
+LRESULT CDlgHand1::OnPaint() {
+    PAINTSTRUCT paint{};
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    const RECT area = paint.rcPaint;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    HDC buffer = ::CreateCompatibleDC(dc);
+    HBITMAP canvas = width > 0 && height > 0 ? CanvasFor(width, height) : nullptr;
+    if (canvas) {
+        {
+            SelectedObject selected(buffer, canvas);
+            ::SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
+            PaintPanel(buffer, area);
+            ::SetViewportOrgEx(buffer, 0, 0, nullptr);
+            ::BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
+        }
+        ::DeleteObject(canvas);
+    }
+    ::DeleteDC(buffer);
     ::EndPaint(m_hWnd, &paint);
     return 0;
 }

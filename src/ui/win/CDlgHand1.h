@@ -3,10 +3,12 @@
  * each gesture over its name, seven on page 0 and six on page 1. Clicking a
  * picture selects or deselects its slot and tells the parent with message
  * kSlotMessage; the main dialog turns the pages and mirrors its own slot
- * selection here. Each slot has three buttons: the picture, a faded picture
- * at the same place (shown while another slot of the page is selected) and
- * the label. What is shown is decided by ui/GesturePanelState; this window
- * only applies it to its buttons.
+ * selection here. Each slot shows its picture, or a faded picture at the
+ * same place (while another slot of the page is selected), and its label.
+ * What is shown is decided by ui/GesturePanelState, the hover and press of
+ * the pictures by ui/PanelPointer. The panel is one window that draws its
+ * pictures itself, each as a skinned button would (ui/win/StatePainter):
+ * a window per picture cost the main window tens of windows at start-up.
  */
 #pragma once
 
@@ -14,10 +16,12 @@
 #include <bitset>
 #include <string>
 
+#include "ui/DisplayScale.h"
+#include "ui/GesturePanelLayout.h"
 #include "ui/GesturePanelState.h"
+#include "ui/PanelPointer.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CDialog.h"
-#include "ui/win/CGDIBitmapBtn.h"
 
 namespace q5::win {
 
@@ -35,22 +39,19 @@ public:
     // `slot` 0 to 12, `selected` 0 or 1.
     void SelectSlot(int slot, int selected);
     int CurrentPage() const { return m_state.CurrentPage(); }
-    // Lays the panel out at `scale` (its window's): pictures drawn for it,
-    // buttons at their scaled places. The owner sizes the panel.
+    // Lays the panel out at `scale` (its window's): pictures drawn for it
+    // at their scaled places. The owner sizes the panel.
     void SetScale(DisplayScale scale);
 
     // For tests and the screenshot harness.
-    CGDIBitmapBtn& PictureButton(int slot) { return m_pictures.at(Index(slot)); }
-    CGDIBitmapBtn& FadedButton(int slot) { return m_faded.at(Index(slot)); }
-    CGDIBitmapBtn& LabelButton(int slot) { return m_labels.at(Index(slot)); }
     const GesturePanelState& State() const { return m_state; }
     // Whether the strips of `page` are loaded: those of the page shown, and
     // of every page shown before.
     bool PageLoaded(int page) const { return m_pagesLoaded.test(Index(page)); }
 
-    // The panel has no keyboard handling of its own: its key messages go on
-    // to the main window's filter, so keys on a picture do what they do in
-    // the main window.
+    // Hands the pointer's messages to the tooltip. The panel has no keyboard
+    // handling of its own: its key messages go on to the main window's
+    // filter, so keys on a picture do what they do in the main window.
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
@@ -59,32 +60,55 @@ protected:
     // main window.
     void OnOK() override {}
     void OnCancel() override {}
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
+    static UINT_PTR ToolId(int slot) { return static_cast<UINT_PTR>(slot) + 1; }
     LRESULT OnPaint();
+    // The background, the line over the pictures and the slots in `area`.
+    void PaintPanel(HDC dc, const RECT& area) const;
+    void PaintSlot(HDC dc, int slot) const;
     // The bitmaps of every loaded page that are not loaded yet.
     void LoadBitmaps();
     bool LoadedPageUses(int id) const;
     void LoadPage(int page);
     void FreeBitmaps();
     HBITMAP Bitmap(int id) const;
-    void CreateButtons();
-    void CreateSlotButtons(int slot);
-    void PlaceButtons();
-    void ShowSlot(int slot);
+    RECT PictureRect(int slot) const;
+    RECT LabelRect(int slot) const;
+    bool PictureShown(int slot) const;
+    // The slot whose shown picture is at `point` (client coordinates), or
+    // PanelPointer::kNone.
+    int SlotAt(LPARAM point) const;
+    // The area of the slot's tool: its picture while shown, else none.
+    RECT ToolArea(int slot) const;
+    void AddTools();
+    void PlaceTool(int slot);
+    void RemoveTools();
+    void InvalidatePicture(int slot);
+    // The picture and the label.
+    void InvalidateSlot(int slot);
     void Apply(const GesturePanelState::Update& update);
+    void Apply(const PanelPointer::Change& change);
+    // The pointer over pictures that were just shown or hidden.
+    void FollowPointer();
+    LRESULT OnMouseMove(WPARAM keys, LPARAM point);
+    LRESULT OnMouseLeave();
+    LRESULT OnLButtonDown(LPARAM point);
+    LRESULT OnLButtonUp(LPARAM point);
+    LRESULT OnCaptureChanged(LPARAM gainer);
+    void Click(int slot);
 
     TextLookup m_texts;
-    std::u16string m_mark;               // the line over the pictures
+    std::u16string m_mark;  // the line over the pictures
+    std::array<std::u16string, kSlotCount> m_labels;
     std::array<HBITMAP, 9> m_bitmaps{};  // null: not loaded
     std::bitset<GesturePanelState::kPageCount> m_pagesLoaded;
-    std::array<CGDIBitmapBtn, kSlotCount> m_pictures;
-    std::array<CGDIBitmapBtn, kSlotCount> m_faded;
-    std::array<CGDIBitmapBtn, kSlotCount> m_labels;
     GesturePanelState m_state;
+    PanelPointer m_pointer;
+    bool m_trackingLeave = false;
+    HWND m_tooltip = nullptr;
     DisplayScale m_scale;
 };
 

@@ -10,11 +10,6 @@
 namespace q5::win {
 namespace {
 
-constexpr int kCaptionFontHeight = 14;
-constexpr int kCaptionFontWeight = 300;
-constexpr UINT kCaptionFormat =
-    DT_CENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS;  // 0x8131
-
 std::size_t IndexOf(StateImage image) {
     return static_cast<std::size_t>(image);
 }
@@ -100,50 +95,6 @@ BOOL CGDIBitmapBtn::PreTranslateMessage(MSG* msg) {
     return CButton::PreTranslateMessage(msg);
 }
 
-void CGDIBitmapBtn::DrawImage(HDC target, const StatePicture& image, int width, int height) {
-    if (!image.source) {
-        return;
-    }
-    HDC imageDc = ::CreateCompatibleDC(target);
-    {
-        SelectedObject selected(imageDc, image.source);
-        ::BitBlt(target, 0, 0, width, height, imageDc, image.origin.x, image.origin.y, SRCCOPY);
-    }
-    ::DeleteDC(imageDc);
-}
-
-void CGDIBitmapBtn::DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
-                                    const ButtonLook& look) const {
-    if (!image.source) {
-        return;  // no picture for this state: the area stays as it was
-    }
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    HDC offscreen = ::CreateCompatibleDC(target);
-    HBITMAP canvas = ::CreateCompatibleBitmap(target, width, height);
-    HFONT font = CreateSkinFont(m_scale(kCaptionFontHeight), kCaptionFontWeight);
-    {
-        SelectedObject canvasSelected(offscreen, canvas);
-        DrawImage(offscreen, image, width, height);
-        SelectedObject fontSelected(offscreen, font);
-        ::SetBkMode(offscreen, TRANSPARENT);
-        ::SetTextColor(offscreen, look.textColor);
-        SIZE extent{};
-        ::GetTextExtentPoint32W(offscreen, Wide(m_caption), static_cast<int>(m_caption.size()),
-                                &extent);
-        const Rect place =
-            CaptionRect({client.left, client.top, client.right, client.bottom}, extent.cy,
-                        {m_captionOffsetX, m_captionOffsetY}, look.pressedLook, m_scale);
-        RECT textRect{place.left, place.top, place.right, place.bottom};
-        std::u16string text = m_caption;
-        ::DrawTextW(offscreen, const_cast<wchar_t*>(Wide(text)), -1, &textRect, kCaptionFormat);
-        ::BitBlt(target, client.left, client.top, width, height, offscreen, 0, 0, SRCCOPY);
-    }
-    ::DeleteObject(font);
-    ::DeleteObject(canvas);
-    ::DeleteDC(offscreen);
-}
-
 void CGDIBitmapBtn::DrawItem(DRAWITEMSTRUCT* item) {
     ButtonState state;
     state.latched = m_latched != 0;
@@ -152,13 +103,8 @@ void CGDIBitmapBtn::DrawItem(DRAWITEMSTRUCT* item) {
     state.disabled = (item->itemState & ODS_DISABLED) != 0;
     state.muted = m_muted;
     const ButtonLook look = ChooseButtonLook(state, m_textColors);
-    const StatePicture& image = m_images[IndexOf(look.image)];
-    const RECT client = GetClientRect();
-    if (m_caption.empty()) {
-        DrawImage(item->hDC, image, client.right - client.left, client.bottom - client.top);
-    } else {
-        DrawWithCaption(item->hDC, image, client, look);
-    }
+    PaintState(item->hDC, GetClientRect(), m_images[IndexOf(look.image)], look,
+               StateCaption{m_caption, {m_captionOffsetX, m_captionOffsetY}, m_scale});
 }
 
 LRESULT CGDIBitmapBtn::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

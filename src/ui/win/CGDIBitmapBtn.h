@@ -13,6 +13,7 @@
 
 #include "ui/ButtonLook.h"
 #include "ui/win/CButton.h"
+#include "ui/win/StatePainter.h"
 
 namespace q5::win {
 
@@ -24,12 +25,8 @@ public:
     // shown. A window made visible costs a redraw of it on every later move.
     static constexpr DWORD kHiddenStyle = kStyle & ~WS_VISIBLE;
 
-    // A state image: the part of `source` whose top-left corner is `origin`,
-    // as large as the button.
-    struct StatePicture {
-        HBITMAP source = nullptr;
-        POINT origin{};
-    };
+    // A state image, as large as the button.
+    using StatePicture = win::StatePicture;
 
     CGDIBitmapBtn() = default;
     ~CGDIBitmapBtn() override;
@@ -80,9 +77,6 @@ private:
     LRESULT OnLButtonDown(WPARAM keys, LPARAM position);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
-    static void DrawImage(HDC target, const StatePicture& image, int width, int height);
-    void DrawWithCaption(HDC target, const StatePicture& image, const RECT& client,
-                         const ButtonLook& look) const;
     // A hidden button is drawn whole when it is shown.
     void Repaint() {
         if (IsWindowVisible()) {

@@ -12,13 +12,19 @@ namespace {
 constexpr wchar_t kTooltipProperty[] = L"Q5SharedTooltip";
 constexpr UINT_PTR kToolId = 1;
 
-TOOLINFOW ToolOf(HWND control) {
+TOOLINFOW ToolOf(HWND window, UINT_PTR id, const RECT& area) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.hwnd = control;
-    tool.uId = kToolId;
-    ::GetClientRect(control, &tool.rect);
+    tool.hwnd = window;
+    tool.uId = id;
+    tool.rect = area;
     return tool;
+}
+
+RECT ClientOf(HWND control) {
+    RECT client{};
+    ::GetClientRect(control, &client);
+    return client;
 }
 
 HWND TooltipOf(HWND control) {
@@ -42,28 +48,40 @@ HWND TooltipOf(HWND control) {
 }  // namespace
 
 HWND AddTool(HWND control, const wchar_t* text) {
-    HWND tooltip = TooltipOf(control);
+    return AddTool(control, kToolId, ClientOf(control), text);
+}
+
+void SetToolText(HWND tooltip, HWND control, const wchar_t* text) {
+    TOOLINFOW tool = ToolOf(control, kToolId, ClientOf(control));
+    tool.lpszText = const_cast<wchar_t*>(text);
+    ::SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void FollowToolSize(HWND tooltip, HWND control) {
+    MoveTool(tooltip, control, kToolId, ClientOf(control));
+}
+
+void RemoveTool(HWND tooltip, HWND control) {
+    RemoveTool(tooltip, control, kToolId);
+}
+
+HWND AddTool(HWND window, UINT_PTR id, const RECT& area, const wchar_t* text) {
+    HWND tooltip = TooltipOf(window);
     if (tooltip) {
-        TOOLINFOW tool = ToolOf(control);
+        TOOLINFOW tool = ToolOf(window, id, area);
         tool.lpszText = const_cast<wchar_t*>(text);
         ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return tooltip;
 }
 
-void SetToolText(HWND tooltip, HWND control, const wchar_t* text) {
-    TOOLINFOW tool = ToolOf(control);
-    tool.lpszText = const_cast<wchar_t*>(text);
-    ::SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-void FollowToolSize(HWND tooltip, HWND control) {
-    TOOLINFOW tool = ToolOf(control);
+void MoveTool(HWND tooltip, HWND window, UINT_PTR id, const RECT& area) {
+    TOOLINFOW tool = ToolOf(window, id, area);
     ::SendMessageW(tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void RemoveTool(HWND tooltip, HWND control) {
-    HWND root = ::GetAncestor(control, GA_ROOT);
+void RemoveTool(HWND tooltip, HWND window, UINT_PTR id) {
+    HWND root = ::GetAncestor(window, GA_ROOT);
     if (!::IsWindow(tooltip)) {
         // Gone with its owner, the top-level window.
         if (root && ::GetPropW(root, kTooltipProperty) == tooltip) {
@@ -71,7 +89,7 @@ void RemoveTool(HWND tooltip, HWND control) {
         }
         return;
     }
-    TOOLINFOW tool = ToolOf(control);
+    TOOLINFOW tool = ToolOf(window, id, RECT{});
     ::SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     if (::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0) == 0) {
         if (root) {

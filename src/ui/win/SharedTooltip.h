@@ -1,8 +1,10 @@
 /*
  * One tooltip control per top-level window, shared by all the buttons in
  * it (the main window's and its picture panel's alike): each button is a
- * tool of it covering the button's client area. A tooltip window per button
- * cost the window tens of them, each made at start-up.
+ * tool of it covering the button's client area, and each picture of the
+ * panel, which draws its pictures in one window, a tool covering the
+ * picture's rectangle of the panel. A tooltip window per button cost the
+ * window tens of them, each made at start-up.
  */
 #pragma once
 
@@ -23,5 +25,11 @@ void FollowToolSize(HWND tooltip, HWND control);
 
 // Removes `control`'s tool; the last tool takes the tooltip with it.
 void RemoveTool(HWND tooltip, HWND control);
+
+// The same for tool `id` covering `area` of `window`'s client area (an
+// empty area: the tool shows nowhere). The id is the window's to choose.
+HWND AddTool(HWND window, UINT_PTR id, const RECT& area, const wchar_t* text);
+void MoveTool(HWND tooltip, HWND window, UINT_PTR id, const RECT& area);
+void RemoveTool(HWND tooltip, HWND window, UINT_PTR id);
 
 }  // namespace q5::win

@@ -273,8 +273,8 @@ protected:
         const Rect& panel = skin::kMainPanel;
         const POINT p = At(
             {panel.left + r.left, panel.top + r.top, panel.left + r.right, panel.top + r.bottom});
-        ASSERT_TRUE(test::WaitUntil(
-            [&] { return ::GetParent(::WindowFromPoint(p)) == Panel() && Panel(); }, 5000));
+        ASSERT_TRUE(
+            test::WaitUntil([&] { return Panel() && ::WindowFromPoint(p) == Panel(); }, 5000));
         test::ClickAt(p.x, p.y);
         test::Settle();
         ::Sleep(150);
@@ -571,14 +571,15 @@ TEST_F(ProgramTest, KeysOnAGesturePictureDoNothing) {
     const HWND panel = Panel();
     ASSERT_NE(panel, nullptr);
 
-    // The picture of slot 2 takes the focus and selects its slot.
+    // The picture of slot 2 (drawn by the panel) takes the focus and
+    // selects its slot.
     const Rect picture = PanelSlotLayoutOf(2).picture;
     ClickInPanel(picture);
     ASSERT_TRUE(test::WaitUntil([this] { return !MouseShown(); }, 3000));
     GUITHREADINFO gui{};
     gui.cbSize = sizeof gui;
     ASSERT_TRUE(::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &gui));
-    EXPECT_TRUE(::IsChild(panel, gui.hwndFocus)) << gui.hwndFocus;
+    EXPECT_EQ(panel, gui.hwndFocus);
 
     // Escape, Enter and Space there are treated as in the main window: they
     // do nothing. The panel stays, the slot stays selected, nothing opens.

@@ -202,24 +202,28 @@ inline INPUT KeyInput(WORD vk, DWORD flags = 0, ULONG_PTR extra = 0) {
 }
 
 // The tooltip windows of this thread that `owner` owns.
-inline int TooltipsOwnedBy(HWND owner) {
-    struct Count {
+inline std::vector<HWND> TooltipsOf(HWND owner) {
+    struct Found {
         HWND owner;
-        int tooltips;
-    } count{owner, 0};
+        std::vector<HWND> tooltips;
+    } found{owner, {}};
     ::EnumThreadWindows(
         ::GetCurrentThreadId(),
         [](HWND window, LPARAM parameter) {
-            auto& c = *reinterpret_cast<Count*>(parameter);
+            auto& f = *reinterpret_cast<Found*>(parameter);
             wchar_t name[64] = {};
             ::GetClassNameW(window, name, 64);
-            if (std::wstring(name) == TOOLTIPS_CLASSW && ::GetWindow(window, GW_OWNER) == c.owner) {
-                ++c.tooltips;
+            if (std::wstring(name) == TOOLTIPS_CLASSW && ::GetWindow(window, GW_OWNER) == f.owner) {
+                f.tooltips.push_back(window);
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&count));
-    return count.tooltips;
+        reinterpret_cast<LPARAM>(&found));
+    return found.tooltips;
+}
+
+inline int TooltipsOwnedBy(HWND owner) {
+    return static_cast<int>(TooltipsOf(owner).size());
 }
 
 // Pumps the queue until it is empty, so windows have painted.
