@@ -35,4 +35,15 @@ private:
     std::map<std::string, double> seconds_;
 };
 
+// A benchmark program's main: every benchmark asked for on the command line,
+// reported by a `Reporter`.
+template <typename Reporter>
+int RunBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace q5::bench
