@@ -247,7 +247,7 @@ void CQ5ConfigDlg::CreateButtons() {
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CGDIBitmapBtn& button = SlotButton(slot);
-        button.Create(SlotRect(slot), this, CGDIBitmapBtn::kHiddenStyle);
+        button.Create(ToRect(SlotArea(slot)), this, CGDIBitmapBtn::kHiddenStyle);
         const std::u16string caption =
             m_texts ? m_texts(kSlotCaptionKeys[static_cast<std::size_t>(slot)]) : std::u16string();
         button.SetCaption(caption);
@@ -264,17 +264,16 @@ void CQ5ConfigDlg::PlaceButtons() {
     // A slot shows the orange highlight while held down or selected.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CGDIBitmapBtn& button = SlotButton(slot);
-        const RECT rect = SlotRect(slot);
-        button.PlaceIn(rect);
-        const SkinFaces::ButtonFaces faces =
-            m_faces.Cut(m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]));
+        const Rect area = SlotArea(slot);
+        button.PlaceIn(ToRect(area));
+        const SkinFaces::ButtonFaces faces = m_faces.Cut(area);
         button.SetStatePictures(faces.normal, faces.pressed, faces.hover, faces.normal);
         button.SetScale(m_scale);
     }
 }
 
-RECT CQ5ConfigDlg::SlotRect(int slot) const {
-    return ToRect(m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]));
+Rect CQ5ConfigDlg::SlotArea(int slot) const {
+    return m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]);
 }
 
 void CQ5ConfigDlg::ShowButtons() {

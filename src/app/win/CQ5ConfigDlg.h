@@ -102,7 +102,8 @@ private:
     void CreateButtons();
     void PlaceButtons();
     void ShowButtons();
-    RECT SlotRect(int slot) const;
+    // Slot `slot`'s button rectangle at the window's scale.
+    Rect SlotArea(int slot) const;
     void CreatePanel();
     void PlacePanel();
     void CreateAppSelector();

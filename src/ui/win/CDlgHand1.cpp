@@ -41,20 +41,6 @@ int IdOf(const StateImageIds& ids, StateImage image) {
     return ids.normal;
 }
 
-// The paint buffer: a DIB section, whose pixels are mapped for it alone and
-// go back to the system when it is deleted.
-HBITMAP CanvasFor(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
-
 bool Intersect(const RECT& a, const RECT& b) {
     RECT common{};
     return ::IntersectRect(&common, &a, &b) != FALSE;
@@ -395,7 +381,8 @@ LRESULT CDlgHand1::OnPaint() {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     HDC buffer = ::CreateCompatibleDC(dc);
-    HBITMAP canvas = width > 0 && height > 0 ? CanvasFor(width, height) : nullptr;
+    // A DIB section: its pixels go back to the system when it is deleted.
+    HBITMAP canvas = width > 0 && height > 0 ? NewDibSection(width, -height, 32) : nullptr;
     if (canvas) {
         {
             SelectedObject selected(buffer, canvas);

@@ -23,23 +23,9 @@ std::span<const std::uint8_t> ResourceBytes(int id, const wchar_t* type) {
     return {static_cast<const std::uint8_t*>(bytes), ::SizeofResource(module, found)};
 }
 
-// A new 24-bit bottom-up DIB section of the size, its pixels at `bits`; null
-// where the system refuses it.
-HBITMAP NewSection(LONG width, LONG height, void** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = kBitsPerPixel;
-    info.bmiHeader.biCompression = BI_RGB;
-    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
-}
-
 // A new 24-bit section of `size` holding all of `source` resampled.
 HBITMAP Resampled(HBITMAP source, SIZE size) {
-    void* bits = nullptr;
-    HBITMAP target = NewSection(size.cx, size.cy, &bits);
+    HBITMAP target = NewDibSection(size.cx, size.cy, kBitsPerPixel);
     if (!target) {
         return nullptr;
     }
@@ -65,7 +51,7 @@ HBITMAP DecodeResource(int id) {
         return nullptr;
     }
     void* bits = nullptr;
-    HBITMAP dib = NewSection(reader.width(), reader.height(), &bits);
+    HBITMAP dib = NewDibSection(reader.width(), reader.height(), kBitsPerPixel, &bits);
     if (!dib) {
         return nullptr;
     }
@@ -81,6 +67,18 @@ HBITMAP DecodeResource(int id) {
 }
 
 }  // namespace
+
+HBITMAP NewDibSection(LONG width, LONG height, WORD bitsPerPixel, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = bitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* ignored = nullptr;
+    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits ? bits : &ignored, nullptr, 0);
+}
 
 HBITMAP LoadBitmapResource(int id, int dpi) {
     const DisplayScale scale(dpi);

@@ -26,6 +26,12 @@ inline constexpr wchar_t kPictureResourceType[] = L"PNG";
 // is found here, by its id.
 HBITMAP LoadBitmapResource(int id, int dpi = kBaseDpi);
 
+// A new DIB section of `width` x `height` at `bitsPerPixel`, its rows
+// bottom-up (top-down for a negative height), its pixels at `bits` when
+// asked for; null where the system refuses it. Its pixels are mapped for it
+// alone and go back to the system when it is deleted.
+HBITMAP NewDibSection(LONG width, LONG height, WORD bitsPerPixel, void** bits = nullptr);
+
 // Zero for a null bitmap.
 inline SIZE BitmapSize(HBITMAP bitmap) {
     BITMAP info{};

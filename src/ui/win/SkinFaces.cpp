@@ -14,15 +14,7 @@ HBITMAP CutParts(HBITMAP face, const FacePartSheet& sheet) {
     if (!face || sheet.placed().empty()) {
         return nullptr;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = sheet.size().width;
-    info.bmiHeader.biHeight = sheet.size().height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP parts = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP parts = NewDibSection(sheet.size().width, sheet.size().height, 24);
     if (!parts) {
         return nullptr;
     }
