@@ -1,11 +1,29 @@
 #include "ui/win/CWnd.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "ui/win/CMenu.h"
 
 namespace q5::win {
 namespace {
 
 constexpr wchar_t kFrameworkClass[] = L"Q5FrameworkWindow";
+
+// The object of each framework window of this process. The message loop
+// asks for the object of every window it meets, and the window procedure
+// for every message: kept here, that is a look-up in memory, where a window
+// property is a round trip to Wine's server. Made once and never freed:
+// windows of objects with static storage may outlive any other static.
+struct WindowObjects {
+    std::mutex lock;
+    std::unordered_map<HWND, CWnd*> objects;
+};
+
+WindowObjects& Objects() {
+    static auto* table = new WindowObjects;
+    return *table;
+}
 
 }  // namespace
 
@@ -15,21 +33,20 @@ HINSTANCE AppInstance() {
 
 CWnd::~CWnd() {
     DestroyWindow();
+    // A window that outlives its object (one of another thread cannot be
+    // destroyed from here) must not lead to it.
+    Detach();
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
     if (!hwnd) {
         return nullptr;
     }
-    // A window of another process may be another copy of this program's,
-    // whose object lives in that process.
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(hwnd, &process);
-    if (process != ::GetCurrentProcessId()) {
-        return nullptr;
-    }
-    auto* wnd = static_cast<CWnd*>(::GetPropW(hwnd, kObjectProperty));
-    return (wnd && wnd->m_hWnd == hwnd) ? wnd : nullptr;
+    WindowObjects& table = Objects();
+    const std::lock_guard<std::mutex> held(table.lock);
+    const auto found = table.objects.find(hwnd);
+    return found != table.objects.end() && found->second->m_hWnd == hwnd ? found->second
+                                                                         : nullptr;
 }
 
 const wchar_t* CWnd::RegisterFrameworkClass() {
@@ -70,12 +87,21 @@ bool CWnd::SubclassWindow(HWND hwnd) {
 
 void CWnd::Attach(HWND hwnd) {
     m_hWnd = hwnd;
-    ::SetPropW(hwnd, kObjectProperty, this);
+    WindowObjects& table = Objects();
+    const std::lock_guard<std::mutex> held(table.lock);
+    table.objects[hwnd] = this;
 }
 
 void CWnd::Detach() {
     if (m_hWnd) {
-        ::RemovePropW(m_hWnd, kObjectProperty);
+        {
+            WindowObjects& table = Objects();
+            const std::lock_guard<std::mutex> held(table.lock);
+            const auto found = table.objects.find(m_hWnd);
+            if (found != table.objects.end() && found->second == this) {
+                table.objects.erase(found);
+            }
+        }
         if (m_superProc) {
             ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superProc));
         }

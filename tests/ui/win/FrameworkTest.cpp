@@ -71,17 +71,15 @@ protected:
 };
 
 TEST_F(Framework, WindowKnowsItsObject) {
-    EXPECT_EQ(&host, CWnd::FromHandle(host.GetSafeHwnd()));
+    const HWND hwnd = host.GetSafeHwnd();
+    EXPECT_EQ(&host, CWnd::FromHandle(hwnd));
     EXPECT_EQ(nullptr, CWnd::FromHandle(::GetDesktopWindow()));
-    // A window of another process holds no object of this one, even with
-    // the framework's property set by another copy of the program: an
-    // address in that process, meaningless here.
-    HWND desktop = ::GetDesktopWindow();
-    ASSERT_TRUE(::SetPropW(desktop, CWnd::kObjectProperty, reinterpret_cast<HANDLE>(0x9)));
-    EXPECT_EQ(nullptr, CWnd::FromHandle(desktop));
-    ::RemovePropW(desktop, CWnd::kObjectProperty);
+    EXPECT_EQ(nullptr, CWnd::FromHandle(nullptr));
     host.DestroyWindow();
     EXPECT_EQ(nullptr, host.GetSafeHwnd());
+    // The handle of a destroyed window names no object, whatever window
+    // later gets it.
+    EXPECT_EQ(nullptr, CWnd::FromHandle(hwnd));
 }
 
 TEST_F(Framework, ColourMessagesAreReflectedToTheChild) {
