@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,22 +52,37 @@ struct Sample {
     double workingSetMiB = 0;
 };
 
+// What the wait for a window of the child has learnt so far. Under Wine,
+// every look at a window of another process is a request to the server the
+// watched program waits on too; so that watching each millisecond costs it
+// as little as it can, a window found to be another process's is not asked
+// about again, and once the child's window has its title only its
+// visibility is.
 struct Search {
     DWORD processId;
     const wchar_t* title;
     bool mustBeVisible;
-    bool found;
+    HWND window = nullptr;  // the child's window of that title
+    std::set<HWND> others;  // windows of other processes
+
+    bool Found() const { return window && (!mustBeVisible || ::IsWindowVisible(window)); }
 };
 
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
+BOOL CALLBACK FindTitledWindow(HWND window, LPARAM parameter) {
     auto& search = *reinterpret_cast<Search*>(parameter);
+    if (search.others.contains(window)) {
+        return TRUE;
+    }
     DWORD owner = 0;
     ::GetWindowThreadProcessId(window, &owner);
+    if (owner != search.processId) {
+        search.others.insert(window);
+        return TRUE;
+    }
     wchar_t title[64] = {};
     ::GetWindowTextW(window, title, 64);
-    if (owner == search.processId && std::wstring(title) == search.title &&
-        (!search.mustBeVisible || ::IsWindowVisible(window))) {
-        search.found = true;
+    if (std::wstring(title) == search.title) {
+        search.window = window;
         return FALSE;
     }
     return TRUE;
@@ -125,15 +141,19 @@ bool Start(const std::wstring& program, PROCESS_INFORMATION& child) {
 // Waits until the child owns a window titled `title` (visible, where asked).
 bool AwaitWindow(const PROCESS_INFORMATION& child, const wchar_t* title, bool mustBeVisible,
                  LONGLONG started) {
-    Search search{child.dwProcessId, title, mustBeVisible, false};
-    while (!search.found && Milliseconds(Now() - started) < kStartTimeoutMs &&
+    Search search{child.dwProcessId, title, mustBeVisible, nullptr, {}};
+    bool found = false;
+    while (!found && Milliseconds(Now() - started) < kStartTimeoutMs &&
            ::WaitForSingleObject(child.hProcess, 1) == WAIT_TIMEOUT) {
-        ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+        if (!search.window) {
+            ::EnumWindows(FindTitledWindow, reinterpret_cast<LPARAM>(&search));
+        }
+        found = search.Found();
     }
-    if (!search.found) {
+    if (!found) {
         std::fprintf(stderr, "no window \"%ls\" showed (another copy running?)\n", title);
     }
-    return search.found;
+    return found;
 }
 
 bool ReadMemory(HANDLE process, Sample& sample) {
