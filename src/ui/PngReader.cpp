@@ -154,7 +154,12 @@ bool PngReader::ReadChunks(std::span<const std::uint8_t> file) {
     if (data.size() == 1) {
         unpacked = Unpack(data.front());
     } else {
+        std::size_t size = 0;
+        for (std::span<const std::uint8_t> piece : data) {
+            size += piece.size();
+        }
         std::vector<std::uint8_t> joined;
+        joined.reserve(size);
         for (std::span<const std::uint8_t> piece : data) {
             joined.insert(joined.end(), piece.begin(), piece.end());
         }
