@@ -1,6 +1,6 @@
 // Start-up time and idle memory of the demo, KorvoQ5Demo.exe, against the
 // bare program of its shape (q5_bare_window.exe beside this program), each
-// run as a child process, in turns. Each of five runs of each:
+// run as a child process, in turns. Each of nine runs of each:
 //   start-up: from CreateProcessW to the main window (its title, owned by
 //             the child) being visible, polled every millisecond;
 //   memory:   the child's private bytes (PrivateUsage of
@@ -34,7 +34,10 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+// Under Wine on a shared two-processor machine a start runs at one of two
+// speeds: the same requests to the server take several times as long in
+// some runs as in others. Enough runs that the median holds still.
+constexpr int kRuns = 9;
 constexpr DWORD kSettleMs = 3000;
 constexpr DWORD kStartTimeoutMs = 30000;
 // Between runs: Wine is still tearing down the terminated child (its tray
