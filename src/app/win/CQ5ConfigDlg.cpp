@@ -81,6 +81,7 @@ CQ5ConfigDlg::CQ5ConfigDlg(Platform platform, TextLookup texts, std::wstring pro
       m_programFolder(std::move(programFolder)),
       m_icon(::LoadIconW(AppInstance(), MAKEINTRESOURCEW(Q5_IDI_APP))),
       m_driver(platform),
+      m_buttons(kButtonCount, [this](int button) { OnButton(button); }),
       m_store(platform.registry, platform.dialogs),
       m_text(m_texts, m_store.macros(), platform.input),
       m_editor(m_store, m_text),
@@ -159,7 +160,6 @@ void CQ5ConfigDlg::Draw() {
     PlaceMousePicture();
     LoadSkins();
     PlaceButtons();
-    ShowButtons();
     CreatePanel();
     CreateAppSelector();
 }
@@ -231,60 +231,53 @@ void CQ5ConfigDlg::CentreOnScreen() {
     MoveWindow((screenWidth - size.cx) / 2, (screenHeight - size.cy) / 2, size.cx, size.cy, TRUE);
 }
 
+// The buttons keep their captions and tooltips while the window is
+// hidden; their looks come with the faces, placed again when it is first
+// shown.
 void CQ5ConfigDlg::CreateButtons() {
+    m_buttons.Attach(m_hWnd);
+    PlaceButtons();
     for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
         const SingleButtonPlace& place = kSingleButtons[i];
-        CGDIBitmapBtn& button = m_singles[i];
-        button.Create(ToRect(m_scale(place.rect)), this, CGDIBitmapBtn::kHiddenStyle);
+        const int button = static_cast<int>(i);
+        m_buttons.Show(button, !place.hidden);
         if (place.captionKey) {
-            const std::u16string caption = m_texts ? m_texts(place.captionKey) : std::u16string();
-            button.SetCaption(caption);
-            button.m_textColors = kCaptionColours;
+            const std::u16string caption = Text(place.captionKey);
+            m_buttons.SetCaption(button, caption);
+            m_buttons.SetColors(button, kCaptionColours);
             if (place.tooltip) {
-                button.SetTooltip(caption.c_str());
+                m_buttons.SetTooltip(button, caption);
             }
         }
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        CGDIBitmapBtn& button = SlotButton(slot);
-        button.Create(ToRect(SlotArea(slot)), this, CGDIBitmapBtn::kHiddenStyle);
-        const std::u16string caption =
-            m_texts ? m_texts(kSlotCaptionKeys[static_cast<std::size_t>(slot)]) : std::u16string();
-        button.SetCaption(caption);
-        button.m_textColors = kCaptionColours;
-        button.SetTooltip(caption.c_str());
+        const int button = SlotButtonOf(slot);
+        const std::u16string caption = Text(kSlotCaptionKeys[static_cast<std::size_t>(slot)]);
+        m_buttons.SetCaption(button, caption);
+        m_buttons.SetColors(button, kCaptionColours);
+        m_buttons.SetTooltip(button, caption);
     }
 }
 
 void CQ5ConfigDlg::PlaceButtons() {
+    m_buttons.SetScale(m_scale);
     for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
-        m_faces.PlaceButton(m_singles[i], m_scale(kSingleButtons[i].rect));
-        m_singles[i].SetScale(m_scale);
+        const Rect area = m_scale(kSingleButtons[i].rect);
+        const SkinFaces::ButtonFaces faces = m_faces.Cut(area);
+        m_buttons.Place(static_cast<int>(i), area,
+                        {faces.normal, faces.hover, faces.pressed, faces.normal});
     }
     // A slot shows the orange highlight while held down or selected.
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        CGDIBitmapBtn& button = SlotButton(slot);
         const Rect area = SlotArea(slot);
-        button.PlaceIn(ToRect(area));
         const SkinFaces::ButtonFaces faces = m_faces.Cut(area);
-        button.SetStatePictures(faces.normal, faces.pressed, faces.hover, faces.normal);
-        button.SetScale(m_scale);
+        m_buttons.Place(SlotButtonOf(slot), area,
+                        {faces.normal, faces.pressed, faces.hover, faces.normal});
     }
 }
 
 Rect CQ5ConfigDlg::SlotArea(int slot) const {
     return m_scale(skin::kMainSlotButtons[static_cast<std::size_t>(slot)]);
-}
-
-void CQ5ConfigDlg::ShowButtons() {
-    for (std::size_t i = 0; i < kSingleButtons.size(); ++i) {
-        if (!kSingleButtons[i].hidden) {
-            m_singles[i].ShowWindow(SW_SHOWNA);
-        }
-    }
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        SlotButton(slot).ShowWindow(SW_SHOWNA);
-    }
 }
 
 void CQ5ConfigDlg::CreatePanel() {
@@ -308,10 +301,10 @@ void CQ5ConfigDlg::ShowSlotCaptions() {
 }
 
 void CQ5ConfigDlg::ShowSlotCaption(int slot, const std::u16string& text) {
-    CGDIBitmapBtn& button = SlotButton(slot);
-    button.SetCaption(text);
-    button.SetTooltip(text.c_str());
-    button.SetMuted(m_editor.FollowsAll(slot));
+    const int button = SlotButtonOf(slot);
+    m_buttons.SetCaption(button, text);
+    m_buttons.SetTooltip(button, text);
+    m_buttons.SetMuted(button, m_editor.FollowsAll(slot));
 }
 
 void CQ5ConfigDlg::CreateAppSelector() {
@@ -352,9 +345,9 @@ void CQ5ConfigDlg::FillAppSelector() {
     if (m_appSelector.GetSafeHwnd()) {
         m_appSelector.SetEntries(std::move(entries), chosen);
     }
-    CGDIBitmapBtn& remove = SingleButton(Single::RemoveApplication);
-    remove.EnableWindow(selected.has_value());
-    remove.SetMuted(!selected);
+    const int remove = ButtonOf(Single::RemoveApplication);
+    m_buttons.Enable(remove, selected.has_value());
+    m_buttons.SetMuted(remove, !selected);
 }
 
 void CQ5ConfigDlg::StartDevice() {
@@ -383,6 +376,7 @@ BOOL CQ5ConfigDlg::PreTranslateMessage(MSG* msg) {
     if (IsDialogCommandKey(msg->message, msg->wParam)) {
         return TRUE;
     }
+    m_buttons.RelayToTooltip(msg);
     return CTrayDialog::PreTranslateMessage(msg);
 }
 
@@ -396,10 +390,19 @@ LRESULT CQ5ConfigDlg::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_QUERYDRAGICON:
             return reinterpret_cast<LRESULT>(m_icon);
         case WM_LBUTTONDOWN:
-            // Dragging anywhere moves the borderless window.
-            PostMessageW(WM_NCLBUTTONDOWN, HTCAPTION, lParam);
-            CloseFunctionMenu();
-            return DefaultProc(msg, wParam, lParam);
+            return OnLButtonDown(wParam, lParam);
+        case WM_MOUSEMOVE:
+        case WM_MOUSELEAVE:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+            if (m_buttons.OnMouseMessage(msg, wParam, lParam)) {
+                return 0;
+            }
+            return CTrayDialog::HandleMessage(msg, wParam, lParam);
+        case WM_DESTROY:
+            m_buttons.RemoveTools();
+            return CTrayDialog::HandleMessage(msg, wParam, lParam);
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -436,6 +439,16 @@ void CQ5ConfigDlg::OnTimer(UINT_PTR id) {
     CTrayDialog::OnTimer(id);
 }
 
+LRESULT CQ5ConfigDlg::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    if (m_buttons.OnMouseMessage(WM_LBUTTONDOWN, wParam, lParam)) {
+        return 0;
+    }
+    // Dragging anywhere else moves the borderless window.
+    PostMessageW(WM_NCLBUTTONDOWN, HTCAPTION, lParam);
+    CloseFunctionMenu();
+    return DefaultProc(WM_LBUTTONDOWN, wParam, lParam);
+}
+
 BOOL CQ5ConfigDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     CloseFunctionMenu();
     if (lParam != 0 && reinterpret_cast<HWND>(lParam) == m_appSelector.GetSafeHwnd()) {
@@ -444,56 +457,50 @@ BOOL CQ5ConfigDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     }
-    if (lParam != 0 && OnButton(reinterpret_cast<HWND>(lParam))) {
-        return TRUE;
-    }
     return CTrayDialog::OnCommand(wParam, lParam);
 }
 
-bool CQ5ConfigDlg::OnButton(HWND button) {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (SlotButton(slot).GetSafeHwnd() == button) {
-            OnSlotButton(slot);
-            return true;
-        }
+void CQ5ConfigDlg::OnButton(int button) {
+    CloseFunctionMenu();
+    if (button >= static_cast<int>(kSingleCount)) {
+        OnSlotButton(button - static_cast<int>(kSingleCount));
+    } else {
+        OnSingleButton(static_cast<Single>(button));
     }
-    std::size_t which = 0;
-    while (which < m_singles.size() && m_singles[which].GetSafeHwnd() != button) {
-        ++which;
-    }
-    switch (static_cast<Single>(which)) {
+}
+
+void CQ5ConfigDlg::OnSingleButton(Single which) {
+    switch (which) {
         case Single::Minimise:
             ShowWindow(SW_MINIMIZE);
-            return true;
+            break;
         case Single::Close:
             ShowWindow(SW_HIDE);
-            return true;
+            break;
         case Single::Apply:
             m_editor.Apply(*m_presence, FromHwnd(m_hWnd));
-            return true;
+            break;
         case Single::Reset:
             OnReset();
-            return true;
+            break;
         case Single::PageLeft:
             OnPageButton(0);
-            return true;
+            break;
         case Single::PageRight:
             OnPageButton(1);
-            return true;
+            break;
         case Single::Function:
             OnFunctionButton();
-            return true;
+            break;
         case Single::Restore:
             OnRestoreDefault();
-            return true;
+            break;
         case Single::AddApplication:
             OnAddApplication();
-            return true;
+            break;
         case Single::RemoveApplication:
             OnRemoveApplication();
-            return true;
-        default:
-            return false;
+            break;
     }
 }
 
@@ -542,7 +549,7 @@ void CQ5ConfigDlg::OnReset() {
     ShowSlotCaptions();
     RefreshSlotTexts();
     m_selection.SetFunctionCaption(m_selection.currentNameText());
-    SingleButton(Single::Function).SetCaption(m_selection.functionCaption());
+    m_buttons.SetCaption(ButtonOf(Single::Function), m_selection.functionCaption());
     m_editor.Apply(*m_presence, FromHwnd(m_hWnd));
 }
 
@@ -565,13 +572,14 @@ void CQ5ConfigDlg::OnApplicationChosen() {
 }
 
 void CQ5ConfigDlg::OnAddApplication() {
-    CGDIBitmapBtn& add = SingleButton(Single::AddApplication);
-    const RECT button = add.GetWindowRect();
+    const Rect add = m_buttons.Area(ButtonOf(Single::AddApplication));
+    POINT below{add.left, add.bottom};
+    ::ClientToScreen(m_hWnd, &below);
     const std::vector<ProgramChoice> choices =
         ProgramChoices(m_platform.windows, m_platform.processes)
             .List(m_store.workingApps(), kOwnPrograms);
-    const std::optional<ProgramChoice> program = ChooseProgramToAdd(
-        m_hWnd, POINT{button.left, button.bottom}, choices, m_programIcons, m_texts);
+    const std::optional<ProgramChoice> program =
+        ChooseProgramToAdd(m_hWnd, below, choices, m_programIcons, m_texts);
     if (!program || m_editor.closed()) {
         return;
     }
@@ -618,7 +626,7 @@ void CQ5ConfigDlg::ShowApplication() {
     RefreshSlotTexts();
     if (m_selection.HasSlot()) {
         m_selection.SetFunctionCaption(m_editor.CurrentText(m_selection.selected()));
-        SingleButton(Single::Function).SetCaption(m_selection.functionCaption());
+        m_buttons.SetCaption(ButtonOf(Single::Function), m_selection.functionCaption());
     }
 }
 
@@ -629,13 +637,13 @@ void CQ5ConfigDlg::SetSelectedSlot(int slot, int flag) {
 
 void CQ5ConfigDlg::ShowSelection() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        SlotButton(slot).SetLatched(m_selection.IsLatched(slot));
+        m_buttons.SetLatched(SlotButtonOf(slot), m_selection.IsLatched(slot) != 0);
     }
     const bool functionShown = m_selection.FunctionShown();
-    SingleButton(Single::Function).SetCaption(m_selection.functionCaption());
-    SingleButton(Single::Function).ShowWindow(functionShown ? SW_SHOW : SW_HIDE);
-    SingleButton(Single::Restore).ShowWindow(functionShown ? SW_SHOW : SW_HIDE);
+    m_buttons.SetCaption(ButtonOf(Single::Function), m_selection.functionCaption());
     m_mouse.ShowWindow(functionShown ? SW_HIDE : SW_SHOW);
+    m_buttons.Show(ButtonOf(Single::Function), functionShown);
+    m_buttons.Show(ButtonOf(Single::Restore), functionShown);
     if (m_selection.HasSlot()) {
         InvalidateSlotNames();
     }
@@ -666,7 +674,7 @@ void CQ5ConfigDlg::AssignFunction(std::uint16_t item, std::uint16_t top) {
 
 void CQ5ConfigDlg::ShowSlotText(int slot, const std::u16string& text) {
     m_selection.SetFunctionCaption(text);
-    SingleButton(Single::Function).SetCaption(text);
+    m_buttons.SetCaption(ButtonOf(Single::Function), text);
     ShowSlotCaption(slot, text);
 }
 
@@ -699,11 +707,24 @@ LRESULT CQ5ConfigDlg::OnPaint() {
         ::DrawIcon(dc, (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2,
                    (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2, m_icon);
     } else if (m_faces.Normal()) {
-        m_faces.PaintNormal(dc);
-        PaintTexts(dc);
+        PaintFace(dc, paint.rcPaint);
     }
     ::EndPaint(m_hWnd, &paint);
     return 0;
+}
+
+// The face, its texts and the buttons over it, only in `area`: one memory
+// DC holds each picture in turn.
+void CQ5ConfigDlg::PaintFace(HDC dc, const RECT& area) {
+    HDC source = ::CreateCompatibleDC(dc);
+    {
+        SelectedObject selected(source, m_faces.Normal());
+        ::BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source,
+                 area.left, area.top, SRCCOPY);
+    }
+    PaintTexts(dc);
+    m_buttons.Paint(dc, source, area);
+    ::DeleteDC(source);
 }
 
 void CQ5ConfigDlg::PaintTexts(HDC dc) {

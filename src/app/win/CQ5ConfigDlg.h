@@ -7,7 +7,8 @@
  *
  * The decisions live in portable classes (SlotSelection, AssignmentEditor,
  * DisplayText, GestureEngine); this window creates the controls, forwards
- * clicks and messages to them and shows their state.
+ * clicks and messages to them and shows their state. Its buttons have no
+ * windows: it draws them itself over its face (ui/win/DrawnButtons).
  */
 #pragma once
 
@@ -27,9 +28,9 @@
 #include "device/DevicePresence.h"
 #include "model/SettingsStore.h"
 #include "ui/win/CAppSelector.h"
-#include "ui/win/CGDIBitmapBtn.h"
 #include "ui/win/CMouseBmp.h"
 #include "ui/win/CTrayDialog.h"
+#include "ui/win/DrawnButtons.h"
 #include "ui/win/SkinFaces.h"
 
 #include "ui/win/CDlgHand1.h"
@@ -45,7 +46,8 @@ inline constexpr wchar_t kComboDialogTitle[] = L"Q5ComboDlg";
 
 class CQ5ConfigDlg : public CTrayDialog, private AssignmentDialogs {
 public:
-    // The single buttons, in the order they are created.
+    // The single buttons: the first of the drawn buttons, in this order,
+    // the slot buttons after them.
     enum class Single {
         Minimise,
         Close,
@@ -59,6 +61,10 @@ public:
         RemoveApplication
     };
     static constexpr std::size_t kSingleCount = 10;
+    static constexpr int kButtonCount = static_cast<int>(kSingleCount) + kSlotCount;
+    // The numbers of the buttons in Buttons().
+    static constexpr int ButtonOf(Single which) { return static_cast<int>(which); }
+    static constexpr int SlotButtonOf(int slot) { return static_cast<int>(kSingleCount) + slot; }
 
     CQ5ConfigDlg(Platform platform, TextLookup texts, std::wstring programFolder,
                  CWnd* parent = nullptr);
@@ -72,8 +78,7 @@ public:
 
     SettingsStore& Store() { return m_store; }
     const SlotSelection& Selection() const { return m_selection; }
-    CGDIBitmapBtn& SingleButton(Single which) { return m_singles[static_cast<std::size_t>(which)]; }
-    CGDIBitmapBtn& SlotButton(int slot) { return m_slots.at(static_cast<std::size_t>(slot)); }
+    const DrawnButtons& Buttons() const { return m_buttons; }
     CMouseBmp& MousePicture() { return m_mouse; }
     CAppSelector& ApplicationSelector() { return m_appSelector; }
     const TextLookup& Texts() const { return m_texts; }
@@ -101,7 +106,6 @@ private:
     void CentreOnScreen();
     void CreateButtons();
     void PlaceButtons();
-    void ShowButtons();
     // Slot `slot`'s button rectangle at the window's scale.
     Rect SlotArea(int slot) const;
     void CreatePanel();
@@ -122,7 +126,10 @@ private:
     void ShowSlotCaption(int slot, const std::u16string& text);
 
     // Commands and messages.
-    bool OnButton(HWND button);
+    // A left press on the window's background drags the window.
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    void OnButton(int button);
+    void OnSingleButton(Single which);
     void OnSlotButton(int slot);
     void OnPageButton(int page);
     void OnFunctionButton();
@@ -143,6 +150,7 @@ private:
     void RefreshSlotTexts();
     void CloseFunctionMenu();
     LRESULT OnPaint();
+    void PaintFace(HDC dc, const RECT& area);
     void PaintTexts(HDC dc);
     void OnClose();
 
@@ -163,8 +171,7 @@ private:
     bool m_drawn = false;  // pictures loaded and the panel made
     CUSBDriver m_driver;
     SkinFaces m_faces;  // normal, highlight, pressed
-    std::array<CGDIBitmapBtn, kSingleCount> m_singles;
-    std::array<CGDIBitmapBtn, kSlotCount> m_slots;
+    DrawnButtons m_buttons;
     std::unique_ptr<CDlgHand1> m_panel;
     CAppSelector m_appSelector;
     ProgramIcons m_programIcons;

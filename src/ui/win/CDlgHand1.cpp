@@ -19,6 +19,8 @@
 namespace q5::win {
 namespace {
 
+static_assert(kSlotCount <= PushPointer::kMaxButtons);
+
 constexpr ColorRef kLabelColor = Rgb(66, 66, 66);
 constexpr CaptionColors kLabelColors{kLabelColor, kLabelColor, kLabelColor};
 constexpr ColorRef kMarkColor = Rgb(83, 97, 100);
@@ -118,7 +120,7 @@ int CDlgHand1::SlotAt(LPARAM point) const {
             return slot;
         }
     }
-    return PanelPointer::kNone;
+    return PushPointer::kNone;
 }
 
 BOOL CDlgHand1::OnInitDialog() {
@@ -208,7 +210,7 @@ void CDlgHand1::Apply(const GesturePanelState::Update& update) {
     }
 }
 
-void CDlgHand1::Apply(const PanelPointer::Change& change) {
+void CDlgHand1::Apply(const PushPointer::Change& change) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (change.repaint.test(Index(slot))) {
             InvalidatePicture(slot);
@@ -234,7 +236,7 @@ void CDlgHand1::FollowPointer() {
     POINT point = screen;
     ::ScreenToClient(m_hWnd, &point);
     const int slot = ::WindowFromPoint(screen) == m_hWnd ? SlotAt(MAKELPARAM(point.x, point.y))
-                                                         : PanelPointer::kNone;
+                                                         : PushPointer::kNone;
     Apply(m_pointer.Move(slot, ::GetActiveWindow() != nullptr,
                          (::GetKeyState(VK_LBUTTON) & 0x8000) != 0));
 }
@@ -308,7 +310,7 @@ LRESULT CDlgHand1::OnMouseLeave() {
 
 LRESULT CDlgHand1::OnLButtonDown(LPARAM point) {
     const int slot = SlotAt(point);
-    if (slot == PanelPointer::kNone) {
+    if (slot == PushPointer::kNone) {
         return 0;
     }
     // A click on an inactive window both activates it and presses the

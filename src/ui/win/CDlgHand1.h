@@ -6,7 +6,7 @@
  * selection here. Each slot shows its picture, or a faded picture at the
  * same place (while another slot of the page is selected), and its label.
  * What is shown is decided by ui/GesturePanelState, the hover and press of
- * the pictures by ui/PanelPointer. The panel is one window that draws its
+ * the pictures by ui/PushPointer. The panel is one window that draws its
  * pictures itself, each as a skinned button would (ui/win/StatePainter):
  * a window per picture cost the main window tens of windows at start-up.
  */
@@ -19,7 +19,7 @@
 #include "ui/DisplayScale.h"
 #include "ui/GesturePanelLayout.h"
 #include "ui/GesturePanelState.h"
-#include "ui/PanelPointer.h"
+#include "ui/PushPointer.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CDialog.h"
 
@@ -79,7 +79,7 @@ private:
     RECT LabelRect(int slot) const;
     bool PictureShown(int slot) const;
     // The slot whose shown picture is at `point` (client coordinates), or
-    // PanelPointer::kNone.
+    // PushPointer::kNone.
     int SlotAt(LPARAM point) const;
     // The area of the slot's tool: its picture while shown, else none.
     RECT ToolArea(int slot) const;
@@ -90,7 +90,7 @@ private:
     // The picture and the label.
     void InvalidateSlot(int slot);
     void Apply(const GesturePanelState::Update& update);
-    void Apply(const PanelPointer::Change& change);
+    void Apply(const PushPointer::Change& change);
     // The pointer over pictures that were just shown or hidden.
     void FollowPointer();
     LRESULT OnMouseMove(WPARAM keys, LPARAM point);
@@ -106,7 +106,7 @@ private:
     std::array<HBITMAP, 9> m_bitmaps{};  // null: not loaded
     std::bitset<GesturePanelState::kPageCount> m_pagesLoaded;
     GesturePanelState m_state;
-    PanelPointer m_pointer;
+    PushPointer m_pointer;
     bool m_trackingLeave = false;
     HWND m_tooltip = nullptr;
     DisplayScale m_scale;

@@ -52,9 +52,7 @@ HWND AddTool(HWND control, const wchar_t* text) {
 }
 
 void SetToolText(HWND tooltip, HWND control, const wchar_t* text) {
-    TOOLINFOW tool = ToolOf(control, kToolId, ClientOf(control));
-    tool.lpszText = const_cast<wchar_t*>(text);
-    ::SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SetToolText(tooltip, control, kToolId, text);
 }
 
 void FollowToolSize(HWND tooltip, HWND control) {
@@ -78,6 +76,12 @@ HWND AddTool(HWND window, UINT_PTR id, const RECT& area, const wchar_t* text) {
 void MoveTool(HWND tooltip, HWND window, UINT_PTR id, const RECT& area) {
     TOOLINFOW tool = ToolOf(window, id, area);
     ::SendMessageW(tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void SetToolText(HWND tooltip, HWND window, UINT_PTR id, const wchar_t* text) {
+    TOOLINFOW tool = ToolOf(window, id, RECT{});
+    tool.lpszText = const_cast<wchar_t*>(text);
+    ::SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void RemoveTool(HWND tooltip, HWND window, UINT_PTR id) {

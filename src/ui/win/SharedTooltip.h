@@ -1,10 +1,10 @@
 /*
  * One tooltip control per top-level window, shared by all the buttons in
- * it (the main window's and its picture panel's alike): each button is a
- * tool of it covering the button's client area, and each picture of the
- * panel, which draws its pictures in one window, a tool covering the
- * picture's rectangle of the panel. A tooltip window per button cost the
- * window tens of them, each made at start-up.
+ * it (the main window's and its picture panel's alike): each button window
+ * is a tool of it covering the button's client area, and each button or
+ * picture that a window draws itself (the main window's buttons, the
+ * panel's pictures) a tool covering its rectangle of that window. A tooltip window per button cost
+ * the window tens of them, each made at start-up.
  */
 #pragma once
 
@@ -30,6 +30,7 @@ void RemoveTool(HWND tooltip, HWND control);
 // empty area: the tool shows nowhere). The id is the window's to choose.
 HWND AddTool(HWND window, UINT_PTR id, const RECT& area, const wchar_t* text);
 void MoveTool(HWND tooltip, HWND window, UINT_PTR id, const RECT& area);
+void SetToolText(HWND tooltip, HWND window, UINT_PTR id, const wchar_t* text);
 void RemoveTool(HWND tooltip, HWND window, UINT_PTR id);
 
 }  // namespace q5::win

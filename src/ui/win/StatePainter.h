@@ -1,9 +1,9 @@
 /*
  * One state of a skinned button drawn at its place: the state image, a part
  * of one of the window's skin pictures, and the caption written over it as
- * ui/ButtonLook decides. The skinned button window (CGDIBitmapBtn) and the
- * gesture picture panel, which draws its pictures without a window each,
- * both draw through here.
+ * ui/ButtonLook decides. The skinned button window (CGDIBitmapBtn), the
+ * gesture picture panel and the main window's buttons, which are drawn
+ * without a window each, all draw through here.
  */
 #pragma once
 
@@ -33,5 +33,12 @@ struct StateCaption {
 // drawn: the area stays as it was.
 void PaintState(HDC target, const RECT& place, const StatePicture& image, const ButtonLook& look,
                 const StateCaption& caption);
+
+// The same pixels drawn straight into `target` through `source`, a memory
+// DC the caller keeps for a whole paint of many buttons (the state image is
+// selected into it for the copy): the caption is written over the copied
+// image, clipped to `place`. `target`'s state is left as it was.
+void PaintStateThrough(HDC target, HDC source, const RECT& place, const StatePicture& image,
+                       const ButtonLook& look, const StateCaption& caption);
 
 }  // namespace q5::win

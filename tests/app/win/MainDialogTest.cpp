@@ -14,7 +14,10 @@
 // clang-format on
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ProgramDriver.h"
 #include "app/win/CQ5ConfigDlg.h"
@@ -63,18 +66,32 @@ void StoreNames() {
     ::RegCloseKey(key);
 }
 
-std::u16string TooltipOf(CGDIBitmapBtn& button) {
+// The text of the button's tool in the window's tooltip.
+std::u16string TooltipOf(CQ5ConfigDlg& dialog, int button) {
     wchar_t text[260]{};
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.hwnd = button.GetSafeHwnd();
-    tool.uId = 1;
+    tool.hwnd = dialog.GetSafeHwnd();
+    tool.uId = DrawnButtons::ToolId(button);
     tool.lpszText = text;
-    if (!button.GetTooltip() || !::SendMessageW(button.GetTooltip(), TTM_GETTOOLINFOW, 0,
-                                                reinterpret_cast<LPARAM>(&tool))) {
+    HWND tooltip = dialog.Buttons().Tooltip();
+    if (!tooltip ||
+        !::SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
         return u"<no tooltip>";
     }
     return std::u16string(text, text + std::wcslen(text));
+}
+
+std::u16string TooltipOf(CQ5ConfigDlg& dialog, Single which) {
+    return TooltipOf(dialog, CQ5ConfigDlg::ButtonOf(which));
+}
+
+std::u16string CaptionOf(CQ5ConfigDlg& dialog, Single which) {
+    return dialog.Buttons().Caption(CQ5ConfigDlg::ButtonOf(which));
+}
+
+bool Shown(CQ5ConfigDlg& dialog, Single which) {
+    return dialog.Buttons().Shown(CQ5ConfigDlg::ButtonOf(which));
 }
 
 // Whether the control itself is shown; IsWindowVisible would also ask its
@@ -91,7 +108,7 @@ struct AtReady {
     std::array<std::u16string, kSlotCount> captions;
     std::array<std::u16string, kSlotCount> tooltips;
     std::u16string applyCaption, applyTooltip, resetCaption, resetTooltip;
-    std::u16string functionCaption, restoreCaption;
+    std::u16string functionCaption, restoreCaption, restoreTooltip;
     bool functionShown = true, restoreShown = true, mouseShown = false;
     bool iconPresent = false;
     bool activeIsStored = false;
@@ -127,17 +144,19 @@ protected:
         ::GetWindowTextW(hwnd, title, 64);
         seen.title = title;
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            seen.captions[static_cast<std::size_t>(slot)] = dialog.SlotButton(slot).Caption();
-            seen.tooltips[static_cast<std::size_t>(slot)] = TooltipOf(dialog.SlotButton(slot));
+            const int button = CQ5ConfigDlg::SlotButtonOf(slot);
+            seen.captions[static_cast<std::size_t>(slot)] = dialog.Buttons().Caption(button);
+            seen.tooltips[static_cast<std::size_t>(slot)] = TooltipOf(dialog, button);
         }
-        seen.applyCaption = dialog.SingleButton(Single::Apply).Caption();
-        seen.applyTooltip = TooltipOf(dialog.SingleButton(Single::Apply));
-        seen.resetCaption = dialog.SingleButton(Single::Reset).Caption();
-        seen.resetTooltip = TooltipOf(dialog.SingleButton(Single::Reset));
-        seen.functionCaption = dialog.SingleButton(Single::Function).Caption();
-        seen.restoreCaption = dialog.SingleButton(Single::Restore).Caption();
-        seen.functionShown = Shown(dialog.SingleButton(Single::Function));
-        seen.restoreShown = Shown(dialog.SingleButton(Single::Restore));
+        seen.applyCaption = CaptionOf(dialog, Single::Apply);
+        seen.applyTooltip = TooltipOf(dialog, Single::Apply);
+        seen.resetCaption = CaptionOf(dialog, Single::Reset);
+        seen.resetTooltip = TooltipOf(dialog, Single::Reset);
+        seen.functionCaption = CaptionOf(dialog, Single::Function);
+        seen.restoreCaption = CaptionOf(dialog, Single::Restore);
+        seen.restoreTooltip = TooltipOf(dialog, Single::Restore);
+        seen.functionShown = Shown(dialog, Single::Function);
+        seen.restoreShown = Shown(dialog, Single::Restore);
         seen.mouseShown = Shown(dialog.MousePicture());
         NOTIFYICONDATAW data{};
         data.cbSize = sizeof data;
@@ -183,15 +202,15 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
             const DisplayScale scale = ScaleOf(dialog.GetSafeHwnd());
             afterSelection = test::InkOver(shot, Q5_IDB_MAIN_NORMAL, scale(kCurrentNameText),
                                            kPaintedTextColour, 0, 0, scale.dpi());
-            functionCaptionSelected = dialog.SingleButton(Single::Function).Caption();
-            functionShownSelected = Shown(dialog.SingleButton(Single::Function));
+            functionCaptionSelected = CaptionOf(dialog, Single::Function);
+            functionShownSelected = Shown(dialog, Single::Function);
             mouseShownSelected = Shown(dialog.MousePicture());
             // The buttons of the window and of its picture panel are tools
             // of one tooltip.
             tooltipsShown = test::TooltipsOwnedBy(dialog.GetSafeHwnd());
-            oneTooltip = dialog.SlotButton(0).GetTooltip() == dialog.SlotButton(12).GetTooltip() &&
-                         dialog.SlotButton(0).GetTooltip() ==
-                             dialog.SingleButton(Single::Apply).GetTooltip();
+            oneTooltip =
+                dialog.Buttons().Tooltip() != nullptr &&
+                dialog.Buttons().Tooltip() == ::GetPropW(dialog.GetSafeHwnd(), L"Q5SharedTooltip");
             dialog.PostMessageW(WM_CLOSE);
             return true;
         },
@@ -222,6 +241,7 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_EQ(seen.resetTooltip, Text("tc_reset"));
     EXPECT_EQ(seen.functionCaption, Text("tc_menu"));
     EXPECT_EQ(seen.restoreCaption, Text("tc_reset"));
+    EXPECT_EQ(seen.restoreTooltip, Text("tc_reset"));
     EXPECT_FALSE(seen.functionShown);
     EXPECT_FALSE(seen.restoreShown);
     EXPECT_TRUE(seen.mouseShown);
@@ -237,9 +257,165 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_TRUE(oneTooltip);
 }
 
-// The demo shows the window at start: it is drawn whole, its buttons and
-// picture panel with it, before the notification icon is asked for and
-// before the ready hook opens anything more.
+void SendMouse(DWORD flags, POINT at = {}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = at.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = at.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+// The steps of a real press at `from` (screen), a move by (dx, dy) in two
+// halves and a release, a tick apart.
+std::vector<test::TimerScript::Step> DragBy(const std::function<POINT()>& from, int dx, int dy) {
+    auto start = std::make_shared<POINT>();
+    const auto moveTo = [start](int x, int y) {
+        return [start, x, y] {
+            SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {start->x + x, start->y + y});
+            return true;
+        };
+    };
+    return {
+        [start, from] {
+            *start = from();
+            ::SetCursorPos(start->x, start->y);
+            SendMouse(MOUSEEVENTF_LEFTDOWN);
+            return true;
+        },
+        moveTo(dx / 2, dy / 2),
+        moveTo(dx, dy),
+        [] {
+            SendMouse(MOUSEEVENTF_LEFTUP);
+            return true;
+        },
+    };
+}
+
+// A point of the window's 96-DPI layout on the screen.
+POINT OnScreen(HWND window, Point layout) {
+    const DisplayScale scale = ScaleOf(window);
+    POINT p{scale(layout.x), scale(layout.y)};
+    ::ClientToScreen(window, &p);
+    return p;
+}
+
+POINT CentreOnScreen(HWND window, const Rect& layout) {
+    return OnScreen(window, {(layout.left + layout.right) / 2, (layout.top + layout.bottom) / 2});
+}
+
+// A press on the window's background drags the borderless window; a press
+// on one of the buttons it draws is the button's: the window stays, and
+// only a release on the same button clicks it. Where the function button
+// is hidden, the background takes the press.
+TEST_F(MainDialogTest, APressOnTheBackgroundDragsTheWindowAndOnAButtonPressesIt) {
+    CQ5ConfigDlg dialog = MakeDialog();
+    RECT start{};
+    RECT afterButtonDrag{};
+    RECT afterClick{};
+    RECT afterHiddenPress{};
+    RECT afterBackgroundDrag{};
+    bool functionAfterButtonDrag = true;
+    bool functionAfterClick = false;
+    int selectedAfterClick = SlotSelection::kNoSlot;
+    bool menuAfterHiddenPress = true;
+    int ticks = 0;
+    const auto frame = [&dialog] {
+        RECT r{};
+        ::GetWindowRect(dialog.GetSafeHwnd(), &r);
+        return r;
+    };
+    // Waits `count` ticks for the input to arrive.
+    const auto waitTicks = [&ticks](int count) {
+        if (++ticks < count) {
+            return false;
+        }
+        ticks = 0;
+        return true;
+    };
+    const auto centreOf = [&dialog](const Rect& layout) {
+        return [&dialog, layout] { return CentreOnScreen(dialog.GetSafeHwnd(), layout); };
+    };
+    const auto click = [&dialog](const Rect& layout) {
+        const POINT at = CentreOnScreen(dialog.GetSafeHwnd(), layout);
+        test::ClickAt(at.x, at.y);
+    };
+    std::vector<test::TimerScript::Step> steps{
+        [&] {
+            dialog.ShowWindow(SW_SHOW);
+            ::SetForegroundWindow(dialog.GetSafeHwnd());
+            return true;
+        },
+        [&] { return waitTicks(3); },
+        [&] {
+            start = frame();
+            return true;
+        },
+    };
+    // Pressed on slot 3 and released beside it.
+    for (auto& step : DragBy(centreOf(skin::kMainSlotButtons[3]), 40, 30)) {
+        steps.push_back(step);
+    }
+    steps.push_back([&] { return waitTicks(5); });
+    steps.push_back([&] {
+        afterButtonDrag = frame();
+        functionAfterButtonDrag = Shown(dialog, Single::Function);
+        click(skin::kMainSlotButtons[3]);
+        return true;
+    });
+    steps.push_back([&] { return waitTicks(5); });
+    steps.push_back([&] {
+        afterClick = frame();
+        selectedAfterClick = dialog.Selection().selected();
+        functionAfterClick = Shown(dialog, Single::Function);
+        click(skin::kMainSlotButtons[3]);  // deselected: the function button hides
+        return true;
+    });
+    steps.push_back([&] { return waitTicks(5); });
+    steps.push_back([&] {
+        click(skin::kMainFunctionButton);
+        return true;
+    });
+    steps.push_back([&] { return waitTicks(8); });
+    steps.push_back([&] {
+        afterHiddenPress = frame();
+        menuAfterHiddenPress = test::ShownMenuWindow(::GetCurrentProcessId(), 0) != nullptr;
+        return true;
+    });
+    for (auto& step : DragBy(
+             [&dialog] {
+                 return OnScreen(dialog.GetSafeHwnd(), {300, 20});
+             },
+             40, 30)) {
+        steps.push_back(step);
+    }
+    steps.push_back([&] {
+        afterBackgroundDrag = frame();
+        return afterBackgroundDrag.left != start.left || waitTicks(40);
+    });
+    steps.push_back([&] {
+        dialog.PostMessageW(WM_CLOSE);
+        return true;
+    });
+    test::TimerScript script(std::move(steps));
+    dialog.DoModal();
+
+    EXPECT_TRUE(::EqualRect(&afterButtonDrag, &start));
+    EXPECT_FALSE(functionAfterButtonDrag);
+    EXPECT_TRUE(::EqualRect(&afterClick, &start));
+    EXPECT_EQ(3, selectedAfterClick);
+    EXPECT_TRUE(functionAfterClick);
+    EXPECT_TRUE(::EqualRect(&afterHiddenPress, &start));
+    EXPECT_FALSE(menuAfterHiddenPress);
+    EXPECT_EQ(afterBackgroundDrag.left, start.left + 40);
+    EXPECT_EQ(afterBackgroundDrag.top, start.top + 30);
+}
+
+// The demo shows the window at start: it is drawn whole, the buttons it
+// draws and its picture panel with it, before the notification icon is
+// asked for and before the ready hook opens anything more.
 TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
     CQ5ConfigDlg dialog = MakeDialog();
     dialog.ShowAtStart(true);
@@ -254,10 +430,19 @@ TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
             }
         };
         check(hwnd, "window");
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            check(ready.SlotButton(slot).GetSafeHwnd(), "slot " + std::to_string(slot));
+        // The buttons are drawn with the window: their faces are there.
+        const RgbImage shot = CaptureWindow(hwnd);
+        const int dpi = ScaleOf(hwnd).dpi();
+        for (int button = 0; button < CQ5ConfigDlg::kButtonCount; ++button) {
+            const Rect area = ready.Buttons().Area(button);
+            const int x = area.left + 2;
+            const int y = area.top + 2;
+            if (ready.Buttons().Shown(button) &&
+                (x >= shot.width || y >= shot.height ||
+                 shot.at(x, y) != test::ResourcePixel(Q5_IDB_MAIN_NORMAL, x, y, dpi))) {
+                waitingForPaint += "button " + std::to_string(button) + "; ";
+            }
         }
-        check(ready.SingleButton(Single::Apply).GetSafeHwnd(), "apply");
         check(::FindWindowExW(hwnd, nullptr, L"#32770", nullptr), "panel");
         check(::GetDlgItem(hwnd, Q5_IDC_APP_SELECTOR), "selector");
         ready.PostMessageW(WM_CLOSE);
@@ -278,7 +463,7 @@ struct LaidOut {
     Rect selector;  // closed
     Rect addButton;
     Rect removeButton;
-    Rect slotTool;  // the slot's tooltip area, in its client coordinates
+    Rect slotTool;  // the slot's tooltip area
     bool slotShowsItsFace = false;
 };
 
@@ -294,19 +479,31 @@ LaidOut ReadLayout(CQ5ConfigDlg& dialog, int dpi) {
         return Rect{r.left - frame.left, r.top - frame.top, r.right - frame.left,
                     r.bottom - frame.top};
     };
-    seen.slot = inWindow(dialog.SlotButton(5).GetSafeHwnd());
+    // A drawn button's area, in client coordinates.
+    POINT client{};
+    ::ClientToScreen(hwnd, &client);
+    const auto drawnInWindow = [&](const Rect& r) {
+        const int dx = client.x - frame.left;
+        const int dy = client.y - frame.top;
+        return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    };
+    const int slot5 = CQ5ConfigDlg::SlotButtonOf(5);
+    seen.slot = drawnInWindow(dialog.Buttons().Area(slot5));
     seen.panel = inWindow(::FindWindowExW(hwnd, nullptr, L"#32770", nullptr));
     seen.mouse = inWindow(dialog.MousePicture().GetSafeHwnd());
     seen.selector = inWindow(dialog.ApplicationSelector().GetSafeHwnd());
-    seen.addButton = inWindow(dialog.SingleButton(Single::AddApplication).GetSafeHwnd());
-    seen.removeButton = inWindow(dialog.SingleButton(Single::RemoveApplication).GetSafeHwnd());
+    seen.addButton =
+        drawnInWindow(dialog.Buttons().Area(CQ5ConfigDlg::ButtonOf(Single::AddApplication)));
+    seen.removeButton =
+        drawnInWindow(dialog.Buttons().Area(CQ5ConfigDlg::ButtonOf(Single::RemoveApplication)));
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.hwnd = dialog.SlotButton(5).GetSafeHwnd();
-    tool.uId = 1;
-    if (::SendMessageW(dialog.SlotButton(5).GetTooltip(), TTM_GETTOOLINFOW, 0,
+    tool.hwnd = hwnd;
+    tool.uId = DrawnButtons::ToolId(slot5);
+    if (::SendMessageW(dialog.Buttons().Tooltip(), TTM_GETTOOLINFOW, 0,
                        reinterpret_cast<LPARAM>(&tool))) {
-        seen.slotTool = {tool.rect.left, tool.rect.top, tool.rect.right, tool.rect.bottom};
+        seen.slotTool =
+            drawnInWindow(Rect{tool.rect.left, tool.rect.top, tool.rect.right, tool.rect.bottom});
     }
     const RgbImage shot = CaptureWindow(hwnd);
     const int x = seen.slot.left + 3;
@@ -331,8 +528,7 @@ void ExpectLaidOutAt(const LaidOut& seen, int dpi) {
     EXPECT_EQ(seen.selector, scale(skin::kMainAppSelector));
     EXPECT_EQ(seen.addButton, scale(skin::kMainAppAddButton));
     EXPECT_EQ(seen.removeButton, scale(skin::kMainAppRemoveButton));
-    EXPECT_EQ(seen.slotTool,
-              (Rect{0, 0, seen.slot.right - seen.slot.left, seen.slot.bottom - seen.slot.top}));
+    EXPECT_EQ(seen.slotTool, seen.slot);
     EXPECT_TRUE(seen.slotShowsItsFace);
 }
 

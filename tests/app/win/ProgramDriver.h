@@ -17,10 +17,12 @@
 #include "model/SettingsStore.h"
 #include "ui/FunctionMenuPath.h"
 #include "ui/MenuPlacement.h"
+#include "ui/ResourceIds.h"
 #include "ui/win/MenuExExports.h"
 #include "ui/win/MenuLibrary.h"
 #include "ui/win/WideText.h"
 #include "ui/win/WinUiTestSupport.h"
+#include "ui/win/WindowCapture.h"
 #include "ui/win/WindowDpi.h"
 
 namespace q5::win::test {
@@ -142,22 +144,43 @@ inline Rect WorkAreaAt(POINT p) {
 // `process`) has just opened, by real pointer input: the pointer rests on
 // each heading on the way so that its sub-menu opens, then clicks the item.
 // The screen rectangle of the main window's control at `layout` (96-DPI,
-// scaled as the window is), once that control itself is on the screen there:
-// not the mouse picture a button shows in place of once a slot is selected.
-// None when it does not show up in time.
+// scaled as the window is), once it is on the screen there: a child window
+// of exactly that rectangle (the application selector), or one of the
+// buttons that the window draws itself: no child window covers its centre
+// (not the mouse picture that stands in the function button's place until
+// a slot is selected), and its corner shows its part of one of the faces
+// (normal, highlight or pressed). None when it does not show up in time.
 inline std::optional<RECT> WaitForMainControlAt(HWND main, const Rect& layout) {
     RECT frame{};
     ::GetWindowRect(main, &frame);
-    const Rect r = ScaleOf(main)(layout);
+    const DisplayScale scale = ScaleOf(main);
+    const Rect r = scale(layout);
     const RECT at{frame.left + r.left, frame.top + r.top, frame.left + r.right,
                   frame.top + r.bottom};
     const POINT p{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    const int x = r.left + 2;
+    const int y = r.top + 2;
     const bool shown = WaitUntil(
         [&] {
             const HWND under = ::WindowFromPoint(p);
             RECT there{};
             ::GetWindowRect(under, &there);
-            return ::GetParent(under) == main && ::EqualRect(&there, &at);
+            if (::GetParent(under) == main && ::EqualRect(&there, &at)) {
+                return true;
+            }
+            if (under != main) {
+                return false;
+            }
+            const RgbImage corner =
+                CaptureScreen(RECT{at.left + 2, at.top + 2, at.left + 3, at.top + 3});
+            for (const int face :
+                 {Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED}) {
+                if (corner.width == 1 &&
+                    corner.at(0, 0) == ResourcePixel(face, x, y, scale.dpi())) {
+                    return true;
+                }
+            }
+            return false;
         },
         5000);
     return shown ? std::optional<RECT>(at) : std::nullopt;

@@ -183,11 +183,15 @@ protected:
     }
     // A shown top-level window of the program other than the main window
     // and the demo's pad: the information dialog.
+    // Not the tooltip either, which a button the pointer rests on shows.
     HWND OtherWindow() {
         return test::ShownWindowOf(::GetProcessId(first.hProcess), [this](HWND hwnd) {
             wchar_t title[64]{};
+            wchar_t name[64]{};
             ::GetWindowTextW(hwnd, title, 64);
-            return hwnd != window && std::wstring(title) != L"Gesture Pad";
+            ::GetClassNameW(hwnd, name, 64);
+            return hwnd != window && std::wstring(title) != L"Gesture Pad" &&
+                   std::wstring(name) != TOOLTIPS_CLASSW;
         });
     }
     // Waits for the information dialog to show and settle; null when it

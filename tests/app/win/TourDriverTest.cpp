@@ -1,9 +1,10 @@
 // q5tour against a stand-in of the demo's main window: plain buttons at the
-// layout's slot, function, Apply and page rectangles, a panel that names its
-// page, the real function menu of MenuEx.dll, a pop-up for each editor, the
-// registry value that Apply writes, and a real Gesture Pad whose gesture
-// presses Ctrl+C. The tour runs as its own process,
-// as scripts/run starts it, while this thread serves the windows.
+// layout's slot, Apply and page rectangles, a mouse picture that a slot's
+// click hides to uncover the function button the window draws itself (a
+// press there opens the menu), a panel that names its page, the real function menu of MenuEx.dll, a
+// pop-up for each editor, the registry value that Apply writes, and a real Gesture Pad whose
+// gesture presses Ctrl+C. The tour runs as its own process, as scripts/run starts it, while this
+// thread serves the windows.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ using ::testing::StartsWith;
 
 constexpr UINT kMenuChoice = 0x501;
 constexpr UINT kSlotId = 200;
-constexpr UINT kFunctionId = 300;
+constexpr UINT kMousePictureId = 300;
 constexpr UINT kApplyId = 301;
 constexpr UINT kPageLeftId = 302;
 constexpr UINT kPageRightId = 303;
@@ -98,7 +99,9 @@ public:
             AddButton(L"slot", ToRECT(skin::kMainSlotButtons[i]), kSlotId + static_cast<UINT>(i),
                       true);
         }
-        m_function = AddButton(L"function", ToRECT(skin::kMainFunctionButton), kFunctionId, false);
+        // The main window draws its function button itself, under the
+        // mouse picture until a slot is selected.
+        m_mouse = AddButton(L"mouse", ToRECT(skin::kMainMousePicture), kMousePictureId, true);
         AddButton(L"Apply", ToRECT(skin::kMainApplyButton), kApplyId, true);
         AddButton(L"<", ToRECT(skin::kMainPageLeftButton), kPageLeftId, true);
         AddButton(L">", ToRECT(skin::kMainPageRightButton), kPageRightId, true);
@@ -147,6 +150,12 @@ protected:
             chosenTop = lParam;
             return 0;
         }
+        if (msg == WM_LBUTTONDOWN && !::IsWindowVisible(m_mouse->GetSafeHwnd()) &&
+            Inside(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))},
+                   skin::kMainFunctionButton)) {
+            OpenMenu();
+            return 0;
+        }
         return CWnd::HandleMessage(msg, wParam, lParam);
     }
 
@@ -154,9 +163,7 @@ protected:
         const UINT id = LOWORD(wParam);
         if (id >= kSlotId && id < kSlotId + skin::kMainSlotButtons.size()) {
             selectedSlot = static_cast<int>(id - kSlotId);
-            m_function->ShowWindow(SW_SHOW);
-        } else if (id == kFunctionId) {
-            OpenMenu();
+            m_mouse->ShowWindow(SW_HIDE);
         } else if (id == kPageLeftId || id == kPageRightId) {
             const int page = id == kPageLeftId ? 0 : 1;
             pagesShown.push_back(page);
@@ -217,7 +224,7 @@ private:
     }
 
     std::vector<std::unique_ptr<CButton>> m_buttons;
-    CButton* m_function = nullptr;
+    CButton* m_mouse = nullptr;
     CButton* m_panel = nullptr;
     HMODULE m_menuLibrary = nullptr;
     std::vector<std::unique_ptr<StandInEditor>> m_editors;

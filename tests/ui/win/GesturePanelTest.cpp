@@ -123,40 +123,6 @@ HWND TooltipOwnedBy(HWND owner) {
     return tooltips.size() == 1 ? tooltips.front() : nullptr;
 }
 
-// Pumps the queue as the program's message loop does, each message offered
-// to its windows' PreTranslateMessage first (where the panel hands its
-// pointer messages to the tooltip), until `done` or about `ms` passed.
-template <typename Done>
-bool PumpUntil(Done done, int ms) {
-    for (int waited = 0; !done(); waited += 10) {
-        if (waited >= ms) {
-            return false;
-        }
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!CWinApp::PreTranslate(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            }
-        }
-        ::Sleep(10);
-    }
-    return true;
-}
-
-// The text the tooltip shows, empty while it shows none.
-std::u16string ShownTip(HWND tooltip) {
-    wchar_t text[128] = {};
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.lpszText = text;
-    if (!tooltip || !::IsWindowVisible(tooltip) ||
-        !::SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
-        return {};
-    }
-    return FromWide(text);
-}
-
 int CountColour(const RgbImage& shot, const Rect& r, std::uint32_t colour) {
     int count = 0;
     for (int y = r.top; y < r.bottom; ++y) {
@@ -223,19 +189,8 @@ protected:
     static Point PictureCentre(int slot) { return Centre(PanelSlotLayoutOf(slot).picture); }
 
     static void MoveTo(POINT screen) {
-        SendMove(screen);
+        test::SendMove(screen);
         test::Settle();
-    }
-
-    // The pointer's move, its messages left in the queue.
-    static void SendMove(POINT screen) {
-        ::SetCursorPos(screen.x, screen.y);
-        INPUT move{};
-        move.type = INPUT_MOUSE;
-        move.mi.dx = screen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-        move.mi.dy = screen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        ::SendInput(1, &move, sizeof move);
     }
 
     static void SendButton(DWORD flag) {
@@ -387,8 +342,8 @@ protected:
         const HWND tooltip = TooltipOwnedBy(host.GetSafeHwnd());
         ASSERT_NE(nullptr, tooltip);
         // The program's loop hands the move to the tooltip.
-        SendMove(OnScreen(p));
-        EXPECT_TRUE(PumpUntil([&] { return ShownTip(tooltip) == NameOf(slot); }, 5000))
+        test::SendMove(OnScreen(p));
+        EXPECT_TRUE(test::PumpUntil([&] { return test::ShownTip(tooltip) == NameOf(slot); }, 5000))
             << "slot " << slot;
     }
 
@@ -456,9 +411,9 @@ TEST_F(GesturePanel, HoveringEachPictureShowsItsNameOnBothPages) {
     }
     // No tip over a label.
     const HWND tooltip = TooltipOwnedBy(host.GetSafeHwnd());
-    SendMove(OnScreen(Centre(PanelSlotLayoutOf(2).label)));
-    EXPECT_TRUE(PumpUntil([&] { return ShownTip(tooltip).empty(); }, 3000));
-    EXPECT_FALSE(PumpUntil([&] { return !ShownTip(tooltip).empty(); }, 1500));
+    test::SendMove(OnScreen(Centre(PanelSlotLayoutOf(2).label)));
+    EXPECT_TRUE(test::PumpUntil([&] { return test::ShownTip(tooltip).empty(); }, 3000));
+    EXPECT_FALSE(test::PumpUntil([&] { return !test::ShownTip(tooltip).empty(); }, 1500));
 
     // Page 1's pictures at the same places: their own names, not page 0's.
     panel.ShowPage(1);
@@ -466,15 +421,15 @@ TEST_F(GesturePanel, HoveringEachPictureShowsItsNameOnBothPages) {
         ExpectTipAt(PictureCentre(slot), slot);
     }
     // Page 0's last place is empty there: no tip.
-    SendMove(OnScreen(PictureCentre(6)));
-    EXPECT_TRUE(PumpUntil([&] { return ShownTip(tooltip).empty(); }, 3000));
-    EXPECT_FALSE(PumpUntil([&] { return !ShownTip(tooltip).empty(); }, 1500));
+    test::SendMove(OnScreen(PictureCentre(6)));
+    EXPECT_TRUE(test::PumpUntil([&] { return test::ShownTip(tooltip).empty(); }, 3000));
+    EXPECT_FALSE(test::PumpUntil([&] { return !test::ShownTip(tooltip).empty(); }, 1500));
 
     // A faded picture shows its name too.
     panel.SelectSlot(8, 1);
     ExpectTipAt(PictureCentre(10), 10);
-    SendMove(OnScreen({300, 15}));
-    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tooltip); }, 5000));
+    test::SendMove(OnScreen({300, 15}));
+    EXPECT_TRUE(test::PumpUntil([&] { return !::IsWindowVisible(tooltip); }, 5000));
 }
 
 TEST_F(GesturePanel, PicturesShareTheOneTooltipOfTheTopLevelWindowWhichGoesWithThePanel) {
@@ -577,7 +532,7 @@ TEST_F(GesturePanel, HoverAndPressLooksFollowThePointer) {
     ExpectLook(shot, 2, Look::Plain);
     ExpectLook(shot, 4, Look::Plain);
     ReleaseButton();
-    ASSERT_TRUE(PumpUntil([&] { return host.notifications.size() == 1; }, 3000));
+    ASSERT_TRUE(test::PumpUntil([&] { return host.notifications.size() == 1; }, 3000));
     // Selected under the pointer: latched, the others faded.
     shot = AsShown();
     ExpectLook(shot, 3, Look::Framed);

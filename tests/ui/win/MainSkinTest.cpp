@@ -94,13 +94,7 @@ private:
     LRESULT OnPaint() {
         PAINTSTRUCT paint{};
         HDC dc = ::BeginPaint(m_hWnd, &paint);
-        HDC skinDc = ::CreateCompatibleDC(dc);
-        {
-            SelectedObject selected(skinDc, faces.Normal());
-            ::BitBlt(dc, 0, 0, skin::kMainSkinSize.width, skin::kMainSkinSize.height, skinDc, 0, 0,
-                     SRCCOPY);
-        }
-        ::DeleteDC(skinDc);
+        faces.PaintNormal(dc);
         ::EndPaint(m_hWnd, &paint);
         return 0;
     }

@@ -18,8 +18,10 @@
 
 #include "ui/PngWriter.h"
 #include "ui/TextLookup.h"
+#include "ui/win/CWinApp.h"
 #include "ui/win/CWnd.h"
 #include "ui/win/SkinBitmap.h"
+#include "ui/win/WideText.h"
 #include "ui/win/WindowCapture.h"
 
 namespace q5::win::test {
@@ -224,6 +226,52 @@ inline std::vector<HWND> TooltipsOf(HWND owner) {
 
 inline int TooltipsOwnedBy(HWND owner) {
     return static_cast<int>(TooltipsOf(owner).size());
+}
+
+// Pumps the queue as the program's message loop does, each message offered
+// to its windows' PreTranslateMessage first (where the windows hand their
+// pointer messages to the tooltip), until `done` or about `ms` passed.
+template <typename Done>
+bool PumpUntil(Done done, int ms) {
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited >= ms) {
+            return false;
+        }
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!CWinApp::PreTranslate(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        ::Sleep(10);
+    }
+    return true;
+}
+
+// The text a tooltip shows, empty while it shows none.
+inline std::u16string ShownTip(HWND tooltip) {
+    wchar_t text[128] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (!tooltip || !::IsWindowVisible(tooltip) ||
+        !::SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        return {};
+    }
+    return FromWide(text);
+}
+
+// A real move of the pointer to a screen point (SendInput), its messages
+// left in the queue.
+inline void SendMove(POINT screen) {
+    ::SetCursorPos(screen.x, screen.y);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = screen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = screen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &move, sizeof move);
 }
 
 // Pumps the queue until it is empty, so windows have painted.

@@ -190,8 +190,7 @@ bool TourDriver::SelectSlot() {
         return false;
     }
     // A selected slot shows the function button.
-    return WaitUntil([this] { return FindVisibleChildAt(skin::kMainFunctionButton) != nullptr; },
-                     kStepLimitMs) ||
+    return WaitUntil([this] { return ShowsButtonAt(skin::kMainFunctionButton); }, kStepLimitMs) ||
            Fail("selecting the slot did not show the function button");
 }
 
@@ -444,28 +443,13 @@ bool TourDriver::MoveTo(HWND window, Point client) {
     return ::SendInput(1, &move, sizeof(INPUT)) == 1 || Fail("SendInput refused the move");
 }
 
-HWND TourDriver::FindVisibleChildAt(const Rect& layout) const {
-    struct Search {
-        HWND parent;
-        Rect wanted;
-        HWND found;
-    } search{m_main, win::ScaleOf(m_main)(layout), nullptr};
-    ::EnumChildWindows(
-        m_main,
-        [](HWND child, LPARAM data) {
-            auto* s = reinterpret_cast<Search*>(data);
-            RECT r{};
-            ::GetWindowRect(child, &r);
-            ::MapWindowPoints(nullptr, s->parent, reinterpret_cast<POINT*>(&r), 2);
-            if (::IsWindowVisible(child) && r.left == s->wanted.left && r.top == s->wanted.top &&
-                r.right == s->wanted.right && r.bottom == s->wanted.bottom) {
-                s->found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+// The main window's buttons have no windows: the window shows one of them
+// when no child window (the mouse picture) covers its centre.
+bool TourDriver::ShowsButtonAt(const Rect& layout) const {
+    const Rect r = win::ScaleOf(m_main)(layout);
+    POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(m_main, &centre);
+    return ::IsWindowVisible(m_main) && ::WindowFromPoint(centre) == m_main;
 }
 
 // The main window with the pad and an open menu: one picture of the scene.

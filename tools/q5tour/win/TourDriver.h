@@ -62,8 +62,9 @@ private:
     static RgbImage CaptureArea(HWND window, const Rect& client);
     bool Screenshot(std::string_view name);
     static RgbImage CaptureSettled(const RECT& area);
-    // The shown child of the main window at `layout` (96-DPI, scaled as the window is).
-    HWND FindVisibleChildAt(const Rect& layout) const;
+    // Whether the main window shows its own button at `layout` (96-DPI,
+    // scaled as the window is), uncovered by its child windows.
+    bool ShowsButtonAt(const Rect& layout) const;
     bool Fail(const std::string& why);
 
     TourOptions m_options;
