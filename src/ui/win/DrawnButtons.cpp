@@ -124,7 +124,10 @@ void DrawnButtons::RemoveTools() {
 }
 
 void DrawnButtons::Invalidate(const Rect& area) const {
-    if (m_window && area.right > area.left && area.bottom > area.top) {
+    // A hidden window is drawn whole as it is shown; marking it is a request
+    // to the window system for nothing, tens of them as the window is made.
+    if (m_window && ::IsWindowVisible(m_window) && area.right > area.left &&
+        area.bottom > area.top) {
         const RECT r = AsRECT(area);
         ::InvalidateRect(m_window, &r, FALSE);
     }

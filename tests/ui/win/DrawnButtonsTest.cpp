@@ -344,6 +344,32 @@ TEST_F(DrawnButtonsTest, EveryStateLooksAsTheButtonWindowsDrawIt) {
     }
 }
 
+// The buttons of a hidden window mark nothing to repaint (the window is
+// drawn whole as it is shown): what changed meanwhile shows once it is.
+TEST_F(DrawnButtonsTest, ChangesWhileTheWindowIsHiddenShowOnceItIsShown) {
+    const HWND window = drawn.GetSafeHwnd();
+    ::ShowWindow(window, SW_HIDE);
+    Pump(60);
+    drawn.buttons.SetCaption(kApply, u"Later");
+    drawn.buttons.SetLatched(Slot(3), true);
+    drawn.buttons.Show(kRestore, false);
+    drawn.buttons.Enable(kRemove, false);
+    drawn.buttons.SetMuted(Slot(4), true);
+
+    ::ShowWindow(window, SW_SHOWNA);
+    const RgbImage shown = AsShown();
+    EXPECT_TRUE(CornerShows(shown, Slot(3), Q5_IDB_MAIN_HIGHLIGHT));
+    ButtonWindows windows;
+    ASSERT_TRUE(windows.Open(POINT{40, 40 + skin::kMainSkinSize.height + 10}));
+    windows.buttons[static_cast<std::size_t>(kApply)]->SetCaption(u"Later");
+    windows.buttons[static_cast<std::size_t>(Slot(3))]->SetLatched(1);
+    ::RedrawWindow(windows.GetSafeHwnd(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const RgbImage expected = CaptureWindow(windows.GetSafeHwnd());
+    EXPECT_EQ(0, Differing(shown, expected, AreaOf(kApply)));
+    EXPECT_EQ(0, Differing(shown, expected, AreaOf(Slot(3))));
+}
+
 TEST_F(DrawnButtonsTest, APressAndReleaseOnAButtonClicksItOnce) {
     Click(CentreOf(Slot(4)));
     EXPECT_EQ(std::vector<int>{Slot(4)}, drawn.clicks);
