@@ -101,7 +101,6 @@ CQ5ConfigDlg::~CQ5ConfigDlg() {
 
 BOOL CQ5ConfigDlg::OnInitDialog() {
     CTrayDialog::OnInitDialog();
-    SetIcons();
     SetWindowTextW(kMainWindowTitle);
     LoadMenuLibrary();
     if (!m_showAtStart) {
@@ -141,7 +140,7 @@ void CQ5ConfigDlg::LoadMenuLibrary() {
 }
 
 void CQ5ConfigDlg::LayOut() {
-    // The window spends most of its life hidden: what it shows (its
+    // The window spends most of its life hidden: what it shows (its icons,
     // pictures, the picture panel) is made when it is first shown, at the
     // scale of the monitor it is shown on. The hidden program needs only
     // its buttons, which keep the names.
@@ -156,6 +155,7 @@ void CQ5ConfigDlg::Draw() {
         return;
     }
     m_drawn = true;
+    SetIcons();
     m_scale = ScaleOf(m_hWnd);
     PlaceMousePicture();
     LoadSkins();

@@ -111,8 +111,15 @@ struct AtReady {
     std::u16string functionCaption, restoreCaption, restoreTooltip;
     bool functionShown = true, restoreShown = true, mouseShown = false;
     bool iconPresent = false;
+    bool windowIcons = true;
     bool activeIsStored = false;
 };
+
+// Whether the window has both its title-bar and its taskbar icon.
+bool HasWindowIcons(HWND window) {
+    return ::SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0 &&
+           ::SendMessageW(window, WM_GETICON, ICON_SMALL, 0) != 0;
+}
 
 class MainDialogTest : public ::testing::Test {
 protected:
@@ -163,6 +170,7 @@ protected:
         data.hWnd = hwnd;
         data.uID = kTrayIconId;
         seen.iconPresent = ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+        seen.windowIcons = HasWindowIcons(hwnd);
         seen.activeIsStored = dialog.Store().active() == dialog.Store().stored();
     }
 
@@ -180,6 +188,7 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     bool mouseShownSelected = true;
     int tooltipsShown = 0;
     bool oneTooltip = false;
+    bool shownIcons = false;
     dialog.SetReadyHook([&seen](CQ5ConfigDlg& d) { ReadAtReady(d, seen); });
     test::TimerScript script({
         [&] {
@@ -205,6 +214,7 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
             functionCaptionSelected = CaptionOf(dialog, Single::Function);
             functionShownSelected = Shown(dialog, Single::Function);
             mouseShownSelected = Shown(dialog.MousePicture());
+            shownIcons = HasWindowIcons(dialog.GetSafeHwnd());
             // The buttons of the window and of its picture panel are tools
             // of one tooltip.
             tooltipsShown = test::TooltipsOwnedBy(dialog.GetSafeHwnd());
@@ -224,6 +234,10 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_FALSE(seen.exStyle & WS_EX_APPWINDOW);
     EXPECT_EQ(seen.title, kMainWindowTitle);
     EXPECT_TRUE(seen.iconPresent);
+    // The window's own icons are set as it is first shown: the hidden
+    // program has no title bar or taskbar button to show them.
+    EXPECT_FALSE(seen.windowIcons);
+    EXPECT_TRUE(shownIcons);
     // The stored names replace the factory captions: loaded after the
     // factory assignment, shown after the load.
     for (int slot = 0; slot < kSlotCount; ++slot) {
