@@ -23,6 +23,23 @@ constexpr ColorRef Rgb(int r, int g, int b) {
 
 enum class StateImage { Normal, Hover, Pressed, Disabled };
 
+// Of four things, one for each state image, the one for `image`.
+template <typename T>
+const T& ForStateImage(StateImage image, const T& normal, const T& hover, const T& pressed,
+                       const T& disabled) {
+    switch (image) {
+        case StateImage::Hover:
+            return hover;
+        case StateImage::Pressed:
+            return pressed;
+        case StateImage::Disabled:
+            return disabled;
+        case StateImage::Normal:
+            break;
+    }
+    return normal;
+}
+
 struct CaptionColors {
     ColorRef hover = Rgb(200, 200, 200);
     ColorRef normal = Rgb(83, 92, 107);

@@ -30,17 +30,7 @@ constexpr UINT kMarkFormat =
     DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS;  // 0x8134
 
 int IdOf(const StateImageIds& ids, StateImage image) {
-    switch (image) {
-        case StateImage::Hover:
-            return ids.hover;
-        case StateImage::Pressed:
-            return ids.pressed;
-        case StateImage::Disabled:
-            return ids.disabled;
-        case StateImage::Normal:
-            break;
-    }
-    return ids.normal;
+    return ForStateImage(image, ids.normal, ids.hover, ids.pressed, ids.disabled);
 }
 
 bool Intersect(const RECT& a, const RECT& b) {
@@ -160,7 +150,12 @@ void CDlgHand1::SetScale(DisplayScale scale) {
 // as text, covering the picture while it (or its faded picture) is shown.
 void CDlgHand1::AddTools() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        m_tooltip = AddTool(m_hWnd, ToolId(slot), ToolArea(slot), Wide(m_labels[Index(slot)]));
+        const wchar_t* label = Wide(m_labels[Index(slot)]);
+        if (m_tooltip) {
+            AddToolTo(m_tooltip, m_hWnd, ToolId(slot), ToolArea(slot), label);
+        } else {
+            m_tooltip = AddTool(m_hWnd, ToolId(slot), ToolArea(slot), label);
+        }
     }
 }
 

@@ -22,17 +22,7 @@ Point PointOf(LPARAM lParam) {
 }
 
 StatePicture PictureOf(const DrawnButtons::Looks& looks, StateImage image) {
-    switch (image) {
-        case StateImage::Hover:
-            return looks.hover;
-        case StateImage::Pressed:
-            return looks.pressed;
-        case StateImage::Disabled:
-            return looks.disabled;
-        case StateImage::Normal:
-            break;
-    }
-    return looks.normal;
+    return ForStateImage(image, looks.normal, looks.hover, looks.pressed, looks.disabled);
 }
 
 }  // namespace
@@ -79,7 +69,10 @@ void DrawnButtons::SetTooltip(int button, const std::u16string& text) {
         SetToolText(m_tooltip, m_window, ToolId(button), Wide(text));
         return;
     }
-    if (HWND tooltip = AddTool(m_window, ToolId(button), ToolArea(button), Wide(text))) {
+    if (m_tooltip) {
+        AddToolTo(m_tooltip, m_window, ToolId(button), ToolArea(button), Wide(text));
+        m_tools[Index(button)] = true;
+    } else if (HWND tooltip = AddTool(m_window, ToolId(button), ToolArea(button), Wide(text))) {
         m_tooltip = tooltip;
         m_tools[Index(button)] = true;
     }

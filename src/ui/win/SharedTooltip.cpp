@@ -66,11 +66,15 @@ void RemoveTool(HWND tooltip, HWND control) {
 HWND AddTool(HWND window, UINT_PTR id, const RECT& area, const wchar_t* text) {
     HWND tooltip = TooltipOf(window);
     if (tooltip) {
-        TOOLINFOW tool = ToolOf(window, id, area);
-        tool.lpszText = const_cast<wchar_t*>(text);
-        ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        AddToolTo(tooltip, window, id, area, text);
     }
     return tooltip;
+}
+
+void AddToolTo(HWND tooltip, HWND window, UINT_PTR id, const RECT& area, const wchar_t* text) {
+    TOOLINFOW tool = ToolOf(window, id, area);
+    tool.lpszText = const_cast<wchar_t*>(text);
+    ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MoveTool(HWND tooltip, HWND window, UINT_PTR id, const RECT& area) {

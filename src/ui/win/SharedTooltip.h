@@ -29,6 +29,9 @@ void RemoveTool(HWND tooltip, HWND control);
 // The same for tool `id` covering `area` of `window`'s client area (an
 // empty area: the tool shows nowhere). The id is the window's to choose.
 HWND AddTool(HWND window, UINT_PTR id, const RECT& area, const wchar_t* text);
+// The same with the tooltip an earlier AddTool of the window returned:
+// finding it again asks the window system twice.
+void AddToolTo(HWND tooltip, HWND window, UINT_PTR id, const RECT& area, const wchar_t* text);
 void MoveTool(HWND tooltip, HWND window, UINT_PTR id, const RECT& area);
 void SetToolText(HWND tooltip, HWND window, UINT_PTR id, const wchar_t* text);
 void RemoveTool(HWND tooltip, HWND window, UINT_PTR id);
