@@ -8,6 +8,7 @@
 #include "ui/ButtonLook.h"
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
+#include "ui/win/PointerInput.h"
 #include "ui/win/SharedTooltip.h"
 #include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
@@ -211,12 +212,7 @@ void CDlgHand1::Apply(const PushPointer::Change& change) {
             InvalidatePicture(slot);
         }
     }
-    if (change.takeCapture) {
-        ::SetCapture(m_hWnd);
-    }
-    if (change.releaseCapture && ::GetCapture() == m_hWnd) {
-        ::ReleaseCapture();
-    }
+    FollowCapture(m_hWnd, change);
     if (change.click) {
         Click(*change.click);
     }
@@ -287,11 +283,7 @@ LRESULT CDlgHand1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CDlgHand1::OnMouseMove(WPARAM keys, LPARAM point) {
     if (!m_trackingLeave) {
-        TRACKMOUSEEVENT track{};
-        track.cbSize = sizeof track;
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = m_hWnd;
-        m_trackingLeave = ::TrackMouseEvent(&track) != FALSE;
+        m_trackingLeave = TrackPointerLeave(m_hWnd);
     }
     Apply(m_pointer.Move(SlotAt(point), ::GetActiveWindow() != nullptr, (keys & MK_LBUTTON) != 0));
     return 0;
@@ -308,15 +300,9 @@ LRESULT CDlgHand1::OnLButtonDown(LPARAM point) {
     if (slot == PushPointer::kNone) {
         return 0;
     }
-    // A click on an inactive window both activates it and presses the
-    // picture. The panel is a child, never the active window itself: the
-    // main window it belongs to is activated. The picture takes the focus
-    // from the main window's controls, as a button would.
-    HWND root = ::GetAncestor(m_hWnd, GA_ROOT);
-    if (root && root != ::GetActiveWindow()) {
-        ::SetActiveWindow(root);
-    }
-    ::SetFocus(m_hWnd);
+    // The panel is a child, never the active window itself: the main window
+    // it belongs to is activated.
+    ActivateForPress(m_hWnd);
     Apply(m_pointer.Press(slot));
     return 0;
 }

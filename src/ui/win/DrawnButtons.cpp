@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/win/PointerInput.h"
 #include "ui/win/SharedTooltip.h"
 #include "ui/win/WideText.h"
 
@@ -132,12 +133,7 @@ void DrawnButtons::Apply(const PushPointer::Change& change) {
             Invalidate(Area(button));
         }
     }
-    if (change.takeCapture) {
-        ::SetCapture(m_window);
-    }
-    if (change.releaseCapture && ::GetCapture() == m_window) {
-        ::ReleaseCapture();
-    }
+    FollowCapture(m_window, change);
     if (change.click && m_onClick) {
         m_onClick(*change.click);
     }
@@ -183,28 +179,16 @@ bool DrawnButtons::OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void DrawnButtons::TrackLeave() {
-    if (m_trackingLeave) {
-        return;
+    if (!m_trackingLeave) {
+        m_trackingLeave = TrackPointerLeave(m_window);
     }
-    TRACKMOUSEEVENT track{};
-    track.cbSize = sizeof track;
-    track.dwFlags = TME_LEAVE;
-    track.hwndTrack = m_window;
-    m_trackingLeave = ::TrackMouseEvent(&track) != FALSE;
 }
 
 bool DrawnButtons::Press(Point point) {
     if (m_set.ButtonAt(point) == DrawnButtonSet::kNone) {
         return false;
     }
-    // A click on an inactive window both activates it and presses the
-    // button, which takes the focus from the window's controls as a button
-    // window would.
-    HWND root = ::GetAncestor(m_window, GA_ROOT);
-    if (root && root != ::GetActiveWindow()) {
-        ::SetActiveWindow(root);
-    }
-    ::SetFocus(m_window);
+    ActivateForPress(m_window);
     Apply(m_set.Press(point));
     return true;
 }
