@@ -1,6 +1,5 @@
 #include "ui/win/CDlgHand1.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -9,12 +8,10 @@
 #include "ui/ResourceIds.h"
 #include "ui/SkinLayout.h"
 #include "ui/win/PointerInput.h"
-#include "ui/win/SharedTooltip.h"
 #include "ui/win/SkinBitmap.h"
 #include "ui/win/SkinFaces.h"
 #include "ui/win/SkinFont.h"
 #include "ui/win/StatePainter.h"
-#include "ui/win/WideText.h"
 #include "ui/win/WindowDpi.h"
 
 namespace q5::win {
@@ -150,13 +147,10 @@ void CDlgHand1::SetScale(DisplayScale scale) {
 // Each picture is a tool of the top-level window's tooltip with its label
 // as text, covering the picture while it (or its faded picture) is shown.
 void CDlgHand1::AddTools() {
+    m_tips.Attach(m_hWnd);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const wchar_t* label = Wide(m_labels[Index(slot)]);
-        if (m_tooltip) {
-            AddToolTo(m_tooltip, m_hWnd, ToolId(slot), ToolArea(slot), label);
-        } else {
-            m_tooltip = AddTool(m_hWnd, ToolId(slot), ToolArea(slot), label);
-        }
+        PlaceTool(slot);
+        m_tips.SetText(slot, m_labels[Index(slot)]);
     }
 }
 
@@ -165,19 +159,7 @@ RECT CDlgHand1::ToolArea(int slot) const {
 }
 
 void CDlgHand1::PlaceTool(int slot) {
-    if (m_tooltip) {
-        MoveTool(m_tooltip, m_hWnd, ToolId(slot), ToolArea(slot));
-    }
-}
-
-void CDlgHand1::RemoveTools() {
-    if (!m_tooltip) {
-        return;
-    }
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        RemoveTool(m_tooltip, m_hWnd, ToolId(slot));
-    }
-    m_tooltip = nullptr;
+    m_tips.Move(slot, ToolArea(slot));
 }
 
 void CDlgHand1::InvalidatePicture(int slot) {
@@ -250,9 +232,7 @@ void CDlgHand1::Click(int slot) {
 }
 
 BOOL CDlgHand1::PreTranslateMessage(MSG* msg) {
-    if (m_tooltip && msg->hwnd == m_hWnd) {
-        ::SendMessageW(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
-    }
+    m_tips.Relay(msg);
     return FALSE;
 }
 
@@ -274,7 +254,7 @@ LRESULT CDlgHand1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             return OnCaptureChanged(lParam);
         case WM_DESTROY:
-            RemoveTools();
+            m_tips.RemoveAll();
             return CDialog::HandleMessage(msg, wParam, lParam);
         default:
             return CDialog::HandleMessage(msg, wParam, lParam);

@@ -22,6 +22,7 @@
 #include "ui/PushPointer.h"
 #include "ui/TextLookup.h"
 #include "ui/win/CDialog.h"
+#include "ui/win/HoverTools.h"
 
 namespace q5::win {
 
@@ -64,7 +65,6 @@ protected:
 
 private:
     static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
-    static UINT_PTR ToolId(int slot) { return static_cast<UINT_PTR>(slot) + 1; }
     LRESULT OnPaint();
     // The background, the line over the pictures and the slots in `area`.
     void PaintPanel(HDC dc, const RECT& area) const;
@@ -85,7 +85,6 @@ private:
     RECT ToolArea(int slot) const;
     void AddTools();
     void PlaceTool(int slot);
-    void RemoveTools();
     void InvalidatePicture(int slot);
     // The picture and the label.
     void InvalidateSlot(int slot);
@@ -108,7 +107,7 @@ private:
     GesturePanelState m_state;
     PushPointer m_pointer;
     bool m_trackingLeave = false;
-    HWND m_tooltip = nullptr;
+    HoverTools m_tips{kSlotCount};
     DisplayScale m_scale;
 };
 

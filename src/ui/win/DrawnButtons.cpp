@@ -1,10 +1,8 @@
 #include "ui/win/DrawnButtons.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "ui/win/PointerInput.h"
-#include "ui/win/SharedTooltip.h"
 #include "ui/win/WideText.h"
 
 namespace q5::win {
@@ -33,7 +31,7 @@ DrawnButtons::DrawnButtons(int count, ClickHandler onClick)
       m_onClick(std::move(onClick)),
       m_looks(Index(m_set.Count())),
       m_colors(Index(m_set.Count())),
-      m_tools(Index(m_set.Count())) {}
+      m_tips(m_set.Count()) {}
 
 void DrawnButtons::SetScale(DisplayScale scale) {
     if (scale == m_scale) {
@@ -63,20 +61,7 @@ void DrawnButtons::SetCaption(int button, const std::u16string& caption) {
 }
 
 void DrawnButtons::SetTooltip(int button, const std::u16string& text) {
-    if (!m_window) {
-        return;
-    }
-    if (m_tools[Index(button)] && m_tooltip) {
-        SetToolText(m_tooltip, m_window, ToolId(button), Wide(text));
-        return;
-    }
-    if (m_tooltip) {
-        AddToolTo(m_tooltip, m_window, ToolId(button), ToolArea(button), Wide(text));
-        m_tools[Index(button)] = true;
-    } else if (HWND tooltip = AddTool(m_window, ToolId(button), ToolArea(button), Wide(text))) {
-        m_tooltip = tooltip;
-        m_tools[Index(button)] = true;
-    }
+    m_tips.SetText(button, text);
 }
 
 void DrawnButtons::Show(int button, bool shown) {
@@ -102,19 +87,7 @@ RECT DrawnButtons::ToolArea(int button) const {
 }
 
 void DrawnButtons::PlaceTool(int button) {
-    if (m_tooltip && m_tools[Index(button)]) {
-        MoveTool(m_tooltip, m_window, ToolId(button), ToolArea(button));
-    }
-}
-
-void DrawnButtons::RemoveTools() {
-    for (int button = 0; button < m_set.Count(); ++button) {
-        if (m_tooltip && m_tools[Index(button)]) {
-            RemoveTool(m_tooltip, m_window, ToolId(button));
-        }
-        m_tools[Index(button)] = false;
-    }
-    m_tooltip = nullptr;
+    m_tips.Move(button, ToolArea(button));
 }
 
 void DrawnButtons::Invalidate(const Rect& area) const {
@@ -201,10 +174,8 @@ bool DrawnButtons::Release(Point point) {
     return true;
 }
 
-void DrawnButtons::RelayToTooltip(MSG* msg) const {
-    if (m_tooltip && msg->hwnd == m_window) {
-        ::SendMessageW(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
-    }
+void DrawnButtons::RelayToTooltip(MSG* msg) {
+    m_tips.Relay(msg);
 }
 
 }  // namespace q5::win

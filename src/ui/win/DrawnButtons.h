@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ui/DrawnButtonSet.h"
+#include "ui/win/HoverTools.h"
 #include "ui/win/StatePainter.h"
 
 namespace q5::win {
@@ -34,10 +35,12 @@ public:
     DrawnButtons(int count, ClickHandler onClick);
     DrawnButtons(const DrawnButtons&) = delete;
     DrawnButtons& operator=(const DrawnButtons&) = delete;
-    ~DrawnButtons() { RemoveTools(); }
 
     // The window that draws the buttons and hands them its mouse messages.
-    void Attach(HWND window) { m_window = window; }
+    void Attach(HWND window) {
+        m_window = window;
+        m_tips.Attach(window);
+    }
 
     // The scale of the captions' font, margins and offsets: the window's.
     void SetScale(DisplayScale scale);
@@ -46,7 +49,8 @@ public:
     void SetColors(int button, const CaptionColors& colors);
     void SetCaption(int button, const std::u16string& caption);
     // Makes the button a tool of the shared tooltip showing `text`, or
-    // changes its text.
+    // changes its text; the tooltip is given its tools as the pointer first
+    // moves over the window.
     void SetTooltip(int button, const std::u16string& text);
     void Show(int button, bool shown);
     void Enable(int button, bool enabled);
@@ -57,10 +61,13 @@ public:
     const std::u16string& Caption(int button) const { return m_set.At(button).caption; }
     const Rect& Area(int button) const { return m_set.At(button).area; }
     bool Shown(int button) const { return m_set.At(button).shown; }
-    // The tooltip window and the id of a button's tool in it (its window
-    // is the one that draws the buttons); null before the first tool.
-    HWND Tooltip() const { return m_tooltip; }
-    static UINT_PTR ToolId(int button) { return static_cast<UINT_PTR>(button) + 1; }
+    // The text the button's tool shows, empty for a button without one.
+    const std::wstring& TooltipText(int button) const { return m_tips.Text(button); }
+    // The tooltip window, null until the pointer first moved over the
+    // window, and the id of a button's tool in it (its window is the one
+    // that draws the buttons).
+    HWND Tooltip() const { return m_tips.Tooltip(); }
+    static UINT_PTR ToolId(int button) { return HoverTools::IdOf(button); }
 
     // Draws the buttons that reach into `area` through `source`, a memory
     // DC kept for the paint.
@@ -71,9 +78,9 @@ public:
     // button took the message: a press on a button is not the background's.
     bool OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // Hands the pointer's messages of the window to the tooltip.
-    void RelayToTooltip(MSG* msg) const;
+    void RelayToTooltip(MSG* msg);
     // The tools go; the window calls this as it is destroyed.
-    void RemoveTools();
+    void RemoveTools() { m_tips.RemoveAll(); }
 
 private:
     RECT ToolArea(int button) const;
@@ -88,9 +95,8 @@ private:
     ClickHandler m_onClick;
     std::vector<Looks> m_looks;
     std::vector<CaptionColors> m_colors;
-    std::vector<bool> m_tools;  // the button is a tool of m_tooltip
+    HoverTools m_tips;
     HWND m_window = nullptr;
-    HWND m_tooltip = nullptr;
     bool m_trackingLeave = false;
     DisplayScale m_scale;
 };

@@ -66,7 +66,14 @@ void StoreNames() {
     ::RegCloseKey(key);
 }
 
-// The text of the button's tool in the window's tooltip.
+// The text the button's tool shows once the tooltip has it.
+std::u16string TipTextOf(CQ5ConfigDlg& dialog, Single which) {
+    const std::wstring& text = dialog.Buttons().TooltipText(CQ5ConfigDlg::ButtonOf(which));
+    return std::u16string(text.begin(), text.end());
+}
+
+// The text of the button's tool in the window's tooltip, which has the
+// tools once the pointer has moved over the window.
 std::u16string TooltipOf(CQ5ConfigDlg& dialog, int button) {
     wchar_t text[260]{};
     TOOLINFOW tool{};
@@ -113,6 +120,7 @@ struct AtReady {
     bool iconPresent = false;
     bool windowIcons = true;
     bool activeIsStored = false;
+    int tooltipsMade = -1;
 };
 
 // Whether the window has both its title-bar and its taskbar icon.
@@ -153,15 +161,17 @@ protected:
         for (int slot = 0; slot < kSlotCount; ++slot) {
             const int button = CQ5ConfigDlg::SlotButtonOf(slot);
             seen.captions[static_cast<std::size_t>(slot)] = dialog.Buttons().Caption(button);
-            seen.tooltips[static_cast<std::size_t>(slot)] = TooltipOf(dialog, button);
+            const std::wstring& tip = dialog.Buttons().TooltipText(button);
+            seen.tooltips[static_cast<std::size_t>(slot)].assign(tip.begin(), tip.end());
         }
         seen.applyCaption = CaptionOf(dialog, Single::Apply);
-        seen.applyTooltip = TooltipOf(dialog, Single::Apply);
+        seen.applyTooltip = TipTextOf(dialog, Single::Apply);
         seen.resetCaption = CaptionOf(dialog, Single::Reset);
-        seen.resetTooltip = TooltipOf(dialog, Single::Reset);
+        seen.resetTooltip = TipTextOf(dialog, Single::Reset);
         seen.functionCaption = CaptionOf(dialog, Single::Function);
         seen.restoreCaption = CaptionOf(dialog, Single::Restore);
-        seen.restoreTooltip = TooltipOf(dialog, Single::Restore);
+        seen.restoreTooltip = TipTextOf(dialog, Single::Restore);
+        seen.tooltipsMade = test::TooltipsOwnedBy(hwnd);
         seen.functionShown = Shown(dialog, Single::Function);
         seen.restoreShown = Shown(dialog, Single::Restore);
         seen.mouseShown = Shown(dialog.MousePicture());
@@ -188,6 +198,7 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     bool mouseShownSelected = true;
     int tooltipsShown = 0;
     bool oneTooltip = false;
+    std::u16string slot3Tip, applyTip;
     bool shownIcons = false;
     dialog.SetReadyHook([&seen](CQ5ConfigDlg& d) { ReadAtReady(d, seen); });
     test::TimerScript script({
@@ -221,6 +232,8 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
             oneTooltip =
                 dialog.Buttons().Tooltip() != nullptr &&
                 dialog.Buttons().Tooltip() == ::GetPropW(dialog.GetSafeHwnd(), L"Q5SharedTooltip");
+            slot3Tip = TooltipOf(dialog, CQ5ConfigDlg::SlotButtonOf(3));
+            applyTip = TooltipOf(dialog, Single::Apply);
             dialog.PostMessageW(WM_CLOSE);
             return true;
         },
@@ -267,8 +280,13 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_EQ(functionCaptionSelected, StoredName(3));
     EXPECT_TRUE(functionShownSelected);
     EXPECT_FALSE(mouseShownSelected);
+    // The tooltip is made as the pointer first moves over the window: the
+    // hidden program never makes it. Then it has every tool's text.
+    EXPECT_EQ(0, seen.tooltipsMade);
     EXPECT_EQ(1, tooltipsShown);
     EXPECT_TRUE(oneTooltip);
+    EXPECT_EQ(slot3Tip, StoredName(3));
+    EXPECT_EQ(applyTip, Text("tc_apply"));
 }
 
 void SendMouse(DWORD flags, POINT at = {}) {
@@ -478,6 +496,7 @@ struct LaidOut {
     Rect addButton;
     Rect removeButton;
     Rect slotTool;  // the slot's tooltip area
+    bool tooltipMade = false;
     bool slotShowsItsFace = false;
 };
 
@@ -514,8 +533,9 @@ LaidOut ReadLayout(CQ5ConfigDlg& dialog, int dpi) {
     tool.cbSize = sizeof tool;
     tool.hwnd = hwnd;
     tool.uId = DrawnButtons::ToolId(slot5);
-    if (::SendMessageW(dialog.Buttons().Tooltip(), TTM_GETTOOLINFOW, 0,
-                       reinterpret_cast<LPARAM>(&tool))) {
+    seen.tooltipMade = dialog.Buttons().Tooltip() != nullptr;
+    if (seen.tooltipMade && ::SendMessageW(dialog.Buttons().Tooltip(), TTM_GETTOOLINFOW, 0,
+                                           reinterpret_cast<LPARAM>(&tool))) {
         seen.slotTool =
             drawnInWindow(Rect{tool.rect.left, tool.rect.top, tool.rect.right, tool.rect.bottom});
     }
@@ -542,7 +562,9 @@ void ExpectLaidOutAt(const LaidOut& seen, int dpi) {
     EXPECT_EQ(seen.selector, scale(skin::kMainAppSelector));
     EXPECT_EQ(seen.addButton, scale(skin::kMainAppAddButton));
     EXPECT_EQ(seen.removeButton, scale(skin::kMainAppRemoveButton));
-    EXPECT_EQ(seen.slotTool, seen.slot);
+    if (seen.tooltipMade) {
+        EXPECT_EQ(seen.slotTool, seen.slot);
+    }
     EXPECT_TRUE(seen.slotShowsItsFace);
 }
 
@@ -573,6 +595,9 @@ TEST_F(MainDialogTest, LaysItselfOutAgainOnAMonitorOfAnotherScale) {
             const DisplayScale other(otherDpi);
             tellDpi(otherDpi, RECT{30, 20, 30 + other(skin::kMainSkinSize.width),
                                    20 + other(skin::kMainSkinSize.height)});
+            // The tooltip, if the pointer has not been over the window yet,
+            // gets its tools now, at the areas of the new scale.
+            test::SendMove(POINT{30 + other(300), 20 + other(20)});
             return true;
         },
         [&] {
@@ -594,6 +619,8 @@ TEST_F(MainDialogTest, LaysItselfOutAgainOnAMonitorOfAnotherScale) {
 
     ExpectLaidOutAt(atStart, startDpi);
     ExpectLaidOutAt(moved, otherDpi);
+    EXPECT_TRUE(moved.tooltipMade);
+    EXPECT_TRUE(back.tooltipMade);
     EXPECT_EQ(movedFrame.left, 30);
     EXPECT_EQ(movedFrame.top, 20);
     ExpectLaidOutAt(back, startDpi);

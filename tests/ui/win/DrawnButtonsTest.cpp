@@ -438,12 +438,17 @@ TEST_F(DrawnButtonsTest, HidingThePressedButtonEndsThePressWithoutAClick) {
 }
 
 TEST_F(DrawnButtonsTest, TheTooltipShowsTheTextOfTheButtonThePointerRestsOn) {
+    // No tooltip until the pointer first moves over the window; the texts
+    // wait for it. A change before then is the one shown.
+    EXPECT_EQ(nullptr, drawn.buttons.Tooltip());
+    EXPECT_EQ(0, test::TooltipsOwnedBy(drawn.GetSafeHwnd()));
+    drawn.buttons.SetTooltip(Slot(6), u"Switched");
+    EXPECT_EQ(drawn.buttons.TooltipText(Slot(6)), L"Switched");
+    SendMove(CentreOf(Slot(6)));
     HWND tooltip = drawn.buttons.Tooltip();
     ASSERT_NE(nullptr, tooltip);
     EXPECT_EQ(1, test::TooltipsOwnedBy(drawn.GetSafeHwnd()));
-    SendMove(CentreOf(Slot(6)));
-    EXPECT_TRUE(
-        test::PumpUntil([&] { return test::ShownTip(tooltip) == u"Switch apps tip"; }, 5000))
+    EXPECT_TRUE(test::PumpUntil([&] { return test::ShownTip(tooltip) == u"Switched"; }, 5000))
         << AsText(test::ShownTip(tooltip));
     // A new text follows the button's caption.
     drawn.buttons.SetTooltip(Slot(9), u"Copy");

@@ -338,12 +338,13 @@ protected:
     }
 
     // The tooltip shows `slot`'s name once the pointer rests at `p`.
+    // The program's loop hands the move to the tooltip, which the first
+    // move over the panel makes.
     void ExpectTipAt(Point p, int slot) {
-        const HWND tooltip = TooltipOwnedBy(host.GetSafeHwnd());
-        ASSERT_NE(nullptr, tooltip);
-        // The program's loop hands the move to the tooltip.
         test::SendMove(OnScreen(p));
-        EXPECT_TRUE(test::PumpUntil([&] { return test::ShownTip(tooltip) == NameOf(slot); }, 5000))
+        EXPECT_TRUE(test::PumpUntil(
+            [&] { return test::ShownTip(TooltipOwnedBy(host.GetSafeHwnd())) == NameOf(slot); },
+            5000))
             << "slot " << slot;
     }
 
@@ -441,12 +442,16 @@ TEST_F(GesturePanel, PicturesShareTheOneTooltipOfTheTopLevelWindowWhichGoesWithT
     EXPECT_FALSE(::IsWindow(tooltip));
     EXPECT_EQ(0, test::TooltipsOwnedBy(host.GetSafeHwnd()));
 
-    // A new panel makes it again.
+    // A new panel makes it again, as the pointer first moves over it: a
+    // panel that is never hovered costs no tooltip.
+    MoveTo(POINT{5, 5});
     ASSERT_TRUE(panel.Create(&host));
     panel.ShowWindow(SW_SHOW);
     LayOutAt(scale);
-    EXPECT_EQ(1, test::TooltipsOwnedBy(host.GetSafeHwnd()));
+    test::Settle();
+    EXPECT_EQ(0, test::TooltipsOwnedBy(host.GetSafeHwnd()));
     ExpectTipAt(PictureCentre(4), 4);
+    EXPECT_EQ(1, test::TooltipsOwnedBy(host.GetSafeHwnd()));
 }
 
 TEST_F(GesturePanel, AtAnotherScaleEveryPictureAndItsTipFollowTheScaledPlaces) {
