@@ -110,15 +110,19 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
     m_editor.ResetToFactory();
     m_store.LoadSettings();
     ShowSlotCaptions();
-    StartDevice();
+    if (!m_showAtStart) {
+        StartDevice();
+    }
     SavePlacement();
     HideToTray();
     m_store.Activate();
     if (m_showAtStart) {
         ShowMainWindow();
-        // The window first, drawn: the shell may take a while to take the
-        // icon, and the ready hook may open more windows.
+        // The window first, drawn: the driver's channel, the shell taking
+        // the icon and whatever the ready hook opens each take a while, and
+        // the window is what the user waits for.
         ::UpdateWindow(m_hWnd);
+        StartDevice();
         AddTrayIcon();
     }
     if (m_onReady) {

@@ -446,16 +446,19 @@ TEST_F(MainDialogTest, APressOnTheBackgroundDragsTheWindowAndOnAButtonPressesIt)
 }
 
 // The demo shows the window at start: it is drawn whole, the buttons it
-// draws and its picture panel with it, before the notification icon is
-// asked for and before the ready hook opens anything more.
+// draws and its picture panel with it, before the driver's channel is
+// opened, the notification icon asked for and the ready hook opens
+// anything more; the channel is open by then.
 TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
     CQ5ConfigDlg dialog = MakeDialog();
     dialog.ShowAtStart(true);
     bool visible = false;
+    bool channelOpen = false;
     std::string waitingForPaint;
     dialog.SetReadyHook([&](CQ5ConfigDlg& ready) {
         HWND hwnd = ready.GetSafeHwnd();
         visible = ::IsWindowVisible(hwnd) != FALSE;
+        channelOpen = ::FindWindowW(nullptr, L"Korvotouchdriver") != nullptr;
         const auto check = [&waitingForPaint](HWND window, const std::string& name) {
             if (!::IsWindowVisible(window) || ::GetUpdateRect(window, nullptr, FALSE)) {
                 waitingForPaint += name + "; ";
@@ -481,6 +484,7 @@ TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
     });
     dialog.DoModal();
     EXPECT_TRUE(visible);
+    EXPECT_TRUE(channelOpen);
     EXPECT_EQ(waitingForPaint, "");
 }
 
