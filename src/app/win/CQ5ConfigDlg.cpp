@@ -29,6 +29,9 @@ constexpr int kPaintedTextHeight = 14;
 constexpr int kPaintedTextWeight = 300;
 // Where the selected slot's two names are painted; repainted on change.
 constexpr Rect kSlotNamesArea{115, 177, 273, 212};
+// Posted to itself as the window is first shown, for what follows its
+// first sight.
+constexpr UINT kFinishDrawingMessage = WM_APP + 0x10;
 
 struct SingleButtonPlace {
     Rect rect;
@@ -122,6 +125,7 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
         // the icon and whatever the ready hook opens each take a while, and
         // the window is what the user waits for.
         ::UpdateWindow(m_hWnd);
+        FinishDrawing();
         StartDevice();
         AddTrayIcon();
     }
@@ -159,13 +163,25 @@ void CQ5ConfigDlg::Draw() {
         return;
     }
     m_drawn = true;
-    SetIcons();
     m_scale = ScaleOf(m_hWnd);
     PlaceMousePicture();
     LoadSkins();
     PlaceButtons();
     CreatePanel();
+    ::PostMessageW(m_hWnd, kFinishDrawingMessage, 0, 0);
+}
+
+// The window's icons (for the taskbar and the task switcher) and the
+// application selector, a system control that costs as much to make as the
+// rest of the window, follow right after its first sight.
+void CQ5ConfigDlg::FinishDrawing() {
+    if (!m_drawn || m_appSelector.GetSafeHwnd()) {
+        return;
+    }
+    SetIcons();
     CreateAppSelector();
+    // Drawn at once, with what its making left to repaint around it.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
@@ -319,6 +335,9 @@ void CQ5ConfigDlg::CreateAppSelector() {
 }
 
 void CQ5ConfigDlg::PlaceAppSelector() {
+    if (!m_appSelector.GetSafeHwnd()) {
+        return;  // placed as it is made
+    }
     m_appSelector.Place(m_scale(skin::kMainAppSelector), m_scale);
 }
 
@@ -422,6 +441,9 @@ LRESULT CQ5ConfigDlg::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 Draw();
             }
             return CTrayDialog::HandleMessage(msg, wParam, lParam);
+        case kFinishDrawingMessage:
+            FinishDrawing();
+            return 0;
         case WM_DPICHANGED:
             OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;

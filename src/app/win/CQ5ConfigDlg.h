@@ -97,8 +97,10 @@ private:
     void SetIcons();
     void LoadMenuLibrary();
     void LayOut();
-    // What the shown window needs, made once, as it is first shown.
+    // What the shown window needs, made once, as it is first shown, and
+    // what follows once it is seen.
     void Draw();
+    void FinishDrawing();
     SIZE WindowSize() const;
     void PlaceMousePicture();
     void FreeMousePicture(HBITMAP previous);

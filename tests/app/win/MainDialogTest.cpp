@@ -200,10 +200,15 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     bool oneTooltip = false;
     std::u16string slot3Tip, applyTip;
     bool shownIcons = false;
+    bool selectorAtFirstSight = true;
+    bool iconsAtFirstSight = true;
+    bool selectorShown = false;
     dialog.SetReadyHook([&seen](CQ5ConfigDlg& d) { ReadAtReady(d, seen); });
     test::TimerScript script({
         [&] {
             dialog.ShowWindow(SW_SHOW);
+            selectorAtFirstSight = ::GetDlgItem(dialog.GetSafeHwnd(), Q5_IDC_APP_SELECTOR);
+            iconsAtFirstSight = HasWindowIcons(dialog.GetSafeHwnd());
             ::SetForegroundWindow(dialog.GetSafeHwnd());
             return true;
         },
@@ -226,6 +231,7 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
             functionShownSelected = Shown(dialog, Single::Function);
             mouseShownSelected = Shown(dialog.MousePicture());
             shownIcons = HasWindowIcons(dialog.GetSafeHwnd());
+            selectorShown = Shown(dialog.ApplicationSelector());
             // The buttons of the window and of its picture panel are tools
             // of one tooltip.
             tooltipsShown = test::TooltipsOwnedBy(dialog.GetSafeHwnd());
@@ -247,10 +253,14 @@ TEST_F(MainDialogTest, InitialisationLeavesTheStoredNamesOnTheButtonsAndTheWindo
     EXPECT_FALSE(seen.exStyle & WS_EX_APPWINDOW);
     EXPECT_EQ(seen.title, kMainWindowTitle);
     EXPECT_TRUE(seen.iconPresent);
-    // The window's own icons are set as it is first shown: the hidden
-    // program has no title bar or taskbar button to show them.
+    // The window's own icons are set once it is first seen: the hidden
+    // program has no title bar or taskbar button to show them. The
+    // application selector is made then too, not before the first sight.
     EXPECT_FALSE(seen.windowIcons);
+    EXPECT_FALSE(iconsAtFirstSight);
     EXPECT_TRUE(shownIcons);
+    EXPECT_FALSE(selectorAtFirstSight);
+    EXPECT_TRUE(selectorShown);
     // The stored names replace the factory captions: loaded after the
     // factory assignment, shown after the load.
     for (int slot = 0; slot < kSlotCount; ++slot) {
