@@ -3,6 +3,9 @@
 // run as a child process, in turns. Each of nine runs of each:
 //   start-up: from CreateProcessW to the main window (its title, owned by
 //             the child) being visible, polled every millisecond;
+//   complete: on to the demo's last control made after the window is first
+//             seen, the application selector (a combo box); for the bare
+//             program, which has none, the same as start-up;
 //   memory:   the child's private bytes (PrivateUsage of
 //             GetProcessMemoryInfo; PagefileUsage, the same commit charge,
 //             where Wine leaves PrivateUsage at zero) and working set, read
@@ -49,8 +52,12 @@ constexpr wchar_t kBareProgram[] = L"q5_bare_window.exe";
 constexpr DWORD kRestMs = 60000;
 constexpr DWORD kRetryTimerMs = 500;
 
+// The class of the demo's control made last, after the window's first sight.
+constexpr wchar_t kLastControlClass[] = L"ComboBox";
+
 struct Sample {
     double startMs = 0;
+    double completeMs = 0;
     double privateMiB = 0;
     double workingSetMiB = 0;
 };
@@ -141,8 +148,9 @@ bool Start(const std::wstring& program, PROCESS_INFORMATION& child) {
     return true;
 }
 
-// Waits until the child owns a window titled `title` (visible, where asked).
-bool AwaitWindow(const PROCESS_INFORMATION& child, const wchar_t* title, bool mustBeVisible,
+// Waits until the child owns a window titled `title` (visible, where asked);
+// that window, null when none showed.
+HWND AwaitWindow(const PROCESS_INFORMATION& child, const wchar_t* title, bool mustBeVisible,
                  LONGLONG started) {
     Search search{child.dwProcessId, title, mustBeVisible, nullptr, {}};
     bool found = false;
@@ -155,8 +163,22 @@ bool AwaitWindow(const PROCESS_INFORMATION& child, const wchar_t* title, bool mu
     }
     if (!found) {
         std::fprintf(stderr, "no window \"%ls\" showed (another copy running?)\n", title);
+        return nullptr;
     }
-    return found;
+    return search.window;
+}
+
+// Waits until `window` of the child has a child window of class `name`.
+bool AwaitControl(const PROCESS_INFORMATION& child, HWND window, const wchar_t* name,
+                  LONGLONG started) {
+    while (Milliseconds(Now() - started) < kStartTimeoutMs &&
+           ::WaitForSingleObject(child.hProcess, 1) == WAIT_TIMEOUT) {
+        if (::FindWindowExW(window, nullptr, name, nullptr)) {
+            return true;
+        }
+    }
+    std::fprintf(stderr, "the window got no %ls\n", name);
+    return false;
 }
 
 bool ReadMemory(HANDLE process, Sample& sample) {
@@ -178,14 +200,22 @@ void End(PROCESS_INFORMATION& child) {
     ::CloseHandle(child.hProcess);
 }
 
-bool MeasureOnce(const std::wstring& program, const wchar_t* title, Sample& sample) {
+// `lastControl`: the class of the control whose making completes the
+// window, or null.
+bool MeasureOnce(const std::wstring& program, const wchar_t* title, const wchar_t* lastControl,
+                 Sample& sample) {
     PROCESS_INFORMATION child{};
     const LONGLONG started = Now();
     if (!Start(program, child)) {
         return false;
     }
-    bool measured = AwaitWindow(child, title, true, started);
+    const HWND window = AwaitWindow(child, title, true, started);
     sample.startMs = Milliseconds(Now() - started);
+    bool measured = window != nullptr;
+    if (measured && lastControl) {
+        measured = AwaitControl(child, window, lastControl, started);
+    }
+    sample.completeMs = Milliseconds(Now() - started);
     if (measured) {
         ::Sleep(kSettleMs);
         measured = ReadMemory(child.hProcess, sample);
@@ -265,19 +295,24 @@ double Median(std::vector<double> values) {
 struct Series {
     const char* name;
     std::vector<double> starts;
+    std::vector<double> completes;
     std::vector<double> privates;
     std::vector<double> workingSets;
 
     void Add(int run, const Sample& sample) {
-        std::printf("%s run %d: start-up=%.1f ms private=%.1f MiB working-set=%.1f MiB\n", name,
-                    run, sample.startMs, sample.privateMiB, sample.workingSetMiB);
+        std::printf(
+            "%s run %d: start-up=%.1f ms complete=%.1f ms private=%.1f MiB working-set=%.1f MiB\n",
+            name, run, sample.startMs, sample.completeMs, sample.privateMiB, sample.workingSetMiB);
         starts.push_back(sample.startMs);
+        completes.push_back(sample.completeMs);
         privates.push_back(sample.privateMiB);
         workingSets.push_back(sample.workingSetMiB);
     }
     void PrintMedians() const {
-        std::printf("%s median of %d: start-up=%.1f ms private=%.1f MiB working-set=%.1f MiB\n",
-                    name, kRuns, Median(starts), Median(privates), Median(workingSets));
+        std::printf(
+            "%s median of %d: start-up=%.1f ms complete=%.1f ms private=%.1f MiB "
+            "working-set=%.1f MiB\n",
+            name, kRuns, Median(starts), Median(completes), Median(privates), Median(workingSets));
     }
 };
 
@@ -286,23 +321,24 @@ struct Series {
 int main(int argc, char** argv) {
     const std::wstring demo = argc > 1 ? Wide(argv[1]) : Beside(kDefaultDemo);
     const std::wstring bareProgram = Beside(kBareProgram);
-    Series ours{"demo", {}, {}, {}};
-    Series bare{"bare", {}, {}, {}};
+    Series ours{"demo", {}, {}, {}, {}};
+    Series bare{"bare", {}, {}, {}, {}};
     for (int run = 1; run <= kRuns; ++run) {
         Sample sample;
-        if (!MeasureOnce(demo, q5::win::kMainWindowTitle, sample)) {
+        if (!MeasureOnce(demo, q5::win::kMainWindowTitle, kLastControlClass, sample)) {
             return 1;
         }
         ours.Add(run, sample);
-        if (!MeasureOnce(bareProgram, kBareWindowTitle, sample)) {
+        if (!MeasureOnce(bareProgram, kBareWindowTitle, nullptr, sample)) {
             return 1;
         }
         bare.Add(run, sample);
     }
     ours.PrintMedians();
     bare.PrintMedians();
-    std::printf("demo/bare: start-up=%.2f private=%.2f working-set=%.2f\n",
+    std::printf("demo/bare: start-up=%.2f complete=%.2f private=%.2f working-set=%.2f\n",
                 Median(ours.starts) / Median(bare.starts),
+                Median(ours.completes) / Median(bare.completes),
                 Median(ours.privates) / Median(bare.privates),
                 Median(ours.workingSets) / Median(bare.workingSets));
     return MeasureRest(Beside(kProgram), bareProgram) ? 0 : 1;
