@@ -171,13 +171,18 @@ void CQ5ConfigDlg::Draw() {
     ::PostMessageW(m_hWnd, kFinishDrawingMessage, 0, 0);
 }
 
-// The window's icons (for the taskbar and the task switcher) and the
-// application selector, a system control that costs as much to make as the
-// rest of the window, follow right after its first sight.
+// The window's icons (for the taskbar and the task switcher), the hover and
+// pressed looks of its buttons and the application selector, a system
+// control that costs as much to make as the rest of the window, follow
+// right after its first sight. The message that brings them is posted as
+// the window is shown, and a queue gives posted messages before the
+// pointer's: no button is hovered before its looks are there.
 void CQ5ConfigDlg::FinishDrawing() {
     if (!m_drawn || m_appSelector.GetSafeHwnd()) {
         return;
     }
+    m_faces.LoadButtonParts();
+    m_buttons.RedrawOtherThanNormal();
     SetIcons();
     CreateAppSelector();
     // Drawn at once, with what its making left to repaint around it.
@@ -192,6 +197,7 @@ void CQ5ConfigDlg::OnDpiChanged(int dpi, const RECT& suggested) {
     if (m_drawn) {
         PlaceMousePicture();
         LoadSkins();
+        m_faces.LoadButtonParts();
         PlaceButtons();
         PlacePanel();
         PlaceAppSelector();
@@ -229,14 +235,16 @@ void CQ5ConfigDlg::FreeMousePicture(HBITMAP previous) {
     }
 }
 
+// The normal face only: the hover and pressed looks are drawn in as the
+// window is first seen, before it can take the pointer's first move.
 void CQ5ConfigDlg::LoadSkins() {
     std::vector<Rect> areas;
     for (const SingleButtonPlace& place : kSingleButtons) {
         areas.push_back(place.rect);
     }
     areas.insert(areas.end(), skin::kMainSlotButtons.begin(), skin::kMainSlotButtons.end());
-    m_faces.Load(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, m_scale.dpi(),
-                 std::move(areas));
+    m_faces.LoadNormal(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED,
+                       m_scale.dpi(), std::move(areas));
 }
 
 SIZE CQ5ConfigDlg::WindowSize() const {

@@ -112,6 +112,16 @@ void DrawnButtons::Apply(const PushPointer::Change& change) {
     }
 }
 
+void DrawnButtons::RedrawOtherThanNormal() const {
+    for (int button = 0; button < m_set.Count(); ++button) {
+        if (Shown(button) &&
+            ChooseButtonLook(m_set.StateOf(button), m_colors[Index(button)]).image !=
+                StateImage::Normal) {
+            Invalidate(Area(button));
+        }
+    }
+}
+
 void DrawnButtons::Paint(HDC target, HDC source, const RECT& area) const {
     for (int button = 0; button < m_set.Count(); ++button) {
         const RECT place = AsRECT(Area(button));

@@ -69,6 +69,10 @@ public:
     HWND Tooltip() const { return m_tips.Tooltip(); }
     static UINT_PTR ToolId(int button) { return HoverTools::IdOf(button); }
 
+    // The pictures of the hover, pressed and disabled looks were drawn
+    // anew: the buttons showing one of them are repainted.
+    void RedrawOtherThanNormal() const;
+
     // Draws the buttons that reach into `area` through `source`, a memory
     // DC kept for the paint.
     void Paint(HDC target, HDC source, const RECT& area) const;

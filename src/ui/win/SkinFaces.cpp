@@ -8,15 +8,19 @@ namespace q5::win {
 
 namespace {
 
-// A new 24-bit sheet holding the parts of `face` where `sheet` places them;
-// null without a face or parts.
-HBITMAP CutParts(HBITMAP face, const FacePartSheet& sheet) {
-    if (!face || sheet.placed().empty()) {
+// A new 24-bit sheet for the parts `sheet` places, blank; null without
+// parts.
+HBITMAP NewPartSheet(const FacePartSheet& sheet) {
+    if (sheet.placed().empty()) {
         return nullptr;
     }
-    HBITMAP parts = NewDibSection(sheet.size().width, sheet.size().height, 24);
-    if (!parts) {
-        return nullptr;
+    return NewDibSection(sheet.size().width, sheet.size().height, 24);
+}
+
+// Copies the parts of `face` to where `sheet` places them in `parts`.
+void CopyParts(HBITMAP face, const FacePartSheet& sheet, HBITMAP parts) {
+    if (!face || !parts) {
+        return;
     }
     HDC faceDc = ::CreateCompatibleDC(nullptr);
     HDC partsDc = ::CreateCompatibleDC(nullptr);
@@ -31,26 +35,35 @@ HBITMAP CutParts(HBITMAP face, const FacePartSheet& sheet) {
     }
     ::DeleteDC(partsDc);
     ::DeleteDC(faceDc);
-    return parts;
 }
 
-// The buttons' parts of the face `id` at `dpi`; the whole face is let go.
-HBITMAP LoadParts(int id, int dpi, const FacePartSheet& sheet) {
+// Draws the buttons' parts of the face `id` at `dpi` into `parts`, those of
+// `fallback` when it cannot be loaded; the whole face is let go.
+void LoadParts(int id, int dpi, const FacePartSheet& sheet, HBITMAP fallback, HBITMAP parts) {
+    if (!parts) {
+        return;
+    }
     HBITMAP face = LoadBitmapResource(id, dpi);
-    HBITMAP parts = CutParts(face, sheet);
+    CopyParts(face ? face : fallback, sheet, parts);
     if (face) {
         ::DeleteObject(face);
     }
-    return parts;
 }
 
 }  // namespace
 
 void SkinFaces::Load(int normalId, int hoverId, int pressedId, int dpi,
                      std::vector<Rect> buttonAreas) {
+    LoadNormal(normalId, hoverId, pressedId, dpi, std::move(buttonAreas));
+    LoadButtonParts();
+}
+
+void SkinFaces::LoadNormal(int normalId, int hoverId, int pressedId, int dpi,
+                           std::vector<Rect> buttonAreas) {
     Free();
     m_ids = {normalId, hoverId, pressedId};
     m_areas = std::move(buttonAreas);
+    m_dpi = dpi;
     const DisplayScale scale(dpi);
     std::vector<Rect> scaled;
     scaled.reserve(m_areas.size());
@@ -59,8 +72,21 @@ void SkinFaces::Load(int normalId, int hoverId, int pressedId, int dpi,
     }
     m_sheet = FacePartSheet(scaled);
     m_normal = LoadBitmapResource(normalId, dpi);
-    m_hoverParts = LoadParts(hoverId, dpi, m_sheet);
-    m_pressedParts = LoadParts(pressedId, dpi, m_sheet);
+    // Without a normal face there is nothing to cut buttons from.
+    if (m_normal) {
+        m_hoverParts = NewPartSheet(m_sheet);
+        m_pressedParts = NewPartSheet(m_sheet);
+    }
+    m_partsLoaded = false;
+}
+
+void SkinFaces::LoadButtonParts() {
+    if (m_partsLoaded) {
+        return;
+    }
+    m_partsLoaded = true;
+    LoadParts(m_ids[1], m_dpi, m_sheet, m_normal, m_hoverParts);
+    LoadParts(m_ids[2], m_dpi, m_sheet, m_normal, m_pressedParts);
 }
 
 void SkinFaces::Free() {

@@ -32,6 +32,13 @@ public:
     // pressed faces only `buttonAreas` (96-DPI rectangles, scaled with the
     // faces).
     void Load(int normalId, int hoverId, int pressedId, int dpi, std::vector<Rect> buttonAreas);
+    // The same in two steps, for a window that is seen before its buttons
+    // can be hovered: the normal face, with the buttons' parts of the other
+    // faces blank until LoadButtonParts draws them in. Cut gives the same
+    // pictures before and after.
+    void LoadNormal(int normalId, int hoverId, int pressedId, int dpi,
+                    std::vector<Rect> buttonAreas);
+    void LoadButtonParts();
     // The same faces drawn for another DPI.
     void Reload(int dpi) { Load(m_ids[0], m_ids[1], m_ids[2], dpi, m_areas); }
     void Free();
@@ -63,6 +70,8 @@ private:
     FacePartSheet m_sheet;
     std::array<int, 3> m_ids{};
     std::vector<Rect> m_areas;
+    int m_dpi = 0;
+    bool m_partsLoaded = false;
 };
 
 // A skinned dialog moved to a monitor of `dpi` (WM_DPICHANGED): `scale`

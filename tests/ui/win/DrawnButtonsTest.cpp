@@ -437,6 +437,52 @@ TEST_F(DrawnButtonsTest, HidingThePressedButtonEndsThePressWithoutAClick) {
     EXPECT_TRUE(drawn.clicks.empty());
 }
 
+// The main window is first drawn with only its normal face loaded; the
+// other looks are drawn into the pictures the buttons already point at.
+TEST_F(DrawnButtonsTest, LooksDrawnInLaterShowOnTheButtonsShowingThem) {
+    std::vector<Rect> areas;
+    for (int button = 0; button < kButtonCount; ++button) {
+        areas.push_back(AreaOf(button));
+    }
+    drawn.faces.LoadNormal(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED,
+                           kBaseDpi, std::move(areas));
+    std::vector<DrawnButtons::Looks> before;
+    for (int button = 0; button < kButtonCount; ++button) {
+        before.push_back(LooksOf(drawn.faces, button));
+        drawn.buttons.Place(button, AreaOf(button), before.back());
+    }
+    drawn.buttons.SetLatched(Slot(3), true);  // a slot held shows the highlight face
+    const RgbImage blank = AsShown();
+    EXPECT_FALSE(CornerShows(blank, Slot(3), Q5_IDB_MAIN_HIGHLIGHT));
+    EXPECT_TRUE(CornerShows(blank, Slot(4), Q5_IDB_MAIN_NORMAL));
+
+    drawn.faces.LoadButtonParts();
+    drawn.buttons.RedrawOtherThanNormal();
+    const RgbImage shown = AsShown();
+    EXPECT_TRUE(CornerShows(shown, Slot(3), Q5_IDB_MAIN_HIGHLIGHT));
+    EXPECT_TRUE(CornerShows(shown, Slot(4), Q5_IDB_MAIN_NORMAL));
+    for (int button = 0; button < kButtonCount; ++button) {
+        const DrawnButtons::Looks after = LooksOf(drawn.faces, button);
+        const DrawnButtons::Looks& was = before[static_cast<std::size_t>(button)];
+        EXPECT_EQ(after.hover.source, was.hover.source) << button;
+        EXPECT_EQ(after.pressed.source, was.pressed.source) << button;
+        EXPECT_EQ(after.pressed.origin.x, was.pressed.origin.x) << button;
+        EXPECT_EQ(after.pressed.origin.y, was.pressed.origin.y) << button;
+    }
+}
+
+// A face that cannot be loaded leaves its looks those of the normal face.
+TEST_F(DrawnButtonsTest, AMissingFaceLeavesItsLooksThoseOfTheNormalFace) {
+    constexpr int kNoSuchFace = 9999;
+    drawn.faces.Load(Q5_IDB_MAIN_NORMAL, kNoSuchFace, Q5_IDB_MAIN_PRESSED, kBaseDpi,
+                     {AreaOf(Slot(3)), AreaOf(Slot(4))});
+    // Slots take their pressed look from the hover picture.
+    const DrawnButtons::Looks looks = LooksOf(drawn.faces, Slot(3));
+    drawn.buttons.Place(Slot(3), AreaOf(Slot(3)), looks);
+    drawn.buttons.SetLatched(Slot(3), true);
+    EXPECT_TRUE(CornerShows(AsShown(), Slot(3), Q5_IDB_MAIN_NORMAL));
+}
+
 TEST_F(DrawnButtonsTest, TheTooltipShowsTheTextOfTheButtonThePointerRestsOn) {
     // No tooltip until the pointer first moves over the window; the texts
     // wait for it. A change before then is the one shown.
