@@ -117,10 +117,16 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
         StartDevice();
     }
     SavePlacement();
-    HideToTray();
+    if (!m_showAtStart) {
+        HideToTray();
+    }
     m_store.Activate();
     if (m_showAtStart) {
-        ShowMainWindow();
+        // Never hidden, so shown where it stands and brought to the front
+        // without the round of hiding and placing that the icon's showing
+        // takes.
+        ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(m_hWnd);
         // The window first, drawn: the driver's channel, the shell taking
         // the icon and whatever the ready hook opens each take a while, and
         // the window is what the user waits for.

@@ -463,11 +463,15 @@ TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
     CQ5ConfigDlg dialog = MakeDialog();
     dialog.ShowAtStart(true);
     bool visible = false;
+    bool inFront = false;
+    LONG_PTR exStyle = 0;
     bool channelOpen = false;
     std::string waitingForPaint;
     dialog.SetReadyHook([&](CQ5ConfigDlg& ready) {
         HWND hwnd = ready.GetSafeHwnd();
         visible = ::IsWindowVisible(hwnd) != FALSE;
+        inFront = ::GetForegroundWindow() == hwnd;
+        exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
         channelOpen = ::FindWindowW(nullptr, L"Korvotouchdriver") != nullptr;
         const auto check = [&waitingForPaint](HWND window, const std::string& name) {
             if (!::IsWindowVisible(window) || ::GetUpdateRect(window, nullptr, FALSE)) {
@@ -494,6 +498,10 @@ TEST_F(MainDialogTest, ShownAtStartItIsDrawnBeforeTheReadyHookRuns) {
     });
     dialog.DoModal();
     EXPECT_TRUE(visible);
+    // In front, with a taskbar button, as the icon shows it.
+    EXPECT_TRUE(inFront);
+    EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
+    EXPECT_FALSE(exStyle & WS_EX_TOOLWINDOW);
     EXPECT_TRUE(channelOpen);
     EXPECT_EQ(waitingForPaint, "");
 }
