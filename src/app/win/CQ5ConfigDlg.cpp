@@ -113,32 +113,34 @@ BOOL CQ5ConfigDlg::OnInitDialog() {
     m_editor.ResetToFactory();
     m_store.LoadSettings();
     ShowSlotCaptions();
-    if (!m_showAtStart) {
-        StartDevice();
-    }
-    SavePlacement();
-    if (!m_showAtStart) {
-        HideToTray();
-    }
-    m_store.Activate();
     if (m_showAtStart) {
-        // Never hidden, so shown where it stands and brought to the front
-        // without the round of hiding and placing that the icon's showing
-        // takes.
-        ShowWindow(SW_SHOW);
-        ::SetForegroundWindow(m_hWnd);
-        // The window first, drawn: the driver's channel, the shell taking
-        // the icon and whatever the ready hook opens each take a while, and
-        // the window is what the user waits for.
-        ::UpdateWindow(m_hWnd);
-        FinishDrawing();
+        SavePlacement();
+        m_store.Activate();
+        OpenShown();
+    } else {
         StartDevice();
-        AddTrayIcon();
+        SavePlacement();
+        HideToTray();
+        m_store.Activate();
     }
     if (m_onReady) {
         m_onReady(*this);
     }
     return TRUE;
+}
+
+// Never hidden, so shown where it stands and brought to the front without
+// the round of hiding and placing that the icon's showing takes. The window
+// first, drawn: the driver's channel, the shell taking the icon and
+// whatever the ready hook opens each take a while, and the window is what
+// the user waits for.
+void CQ5ConfigDlg::OpenShown() {
+    ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(m_hWnd);
+    ::UpdateWindow(m_hWnd);
+    FinishDrawing();
+    StartDevice();
+    AddTrayIcon();
 }
 
 void CQ5ConfigDlg::SetIcons() {

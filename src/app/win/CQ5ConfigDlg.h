@@ -97,6 +97,8 @@ private:
     void SetIcons();
     void LoadMenuLibrary();
     void LayOut();
+    // The rest of the initialisation of a window shown at start.
+    void OpenShown();
     // What the shown window needs, made once, as it is first shown, and
     // what follows once it is seen.
     void Draw();

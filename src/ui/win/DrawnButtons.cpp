@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include "ui/win/PointerInput.h"
-#include "ui/win/WideText.h"
 
 namespace q5::win {
 namespace {

@@ -26,9 +26,10 @@ public:
     // The window whose client area the tools cover.
     void Attach(HWND window) { m_window = window; }
 
-    // Makes `tool` show `text` over `area` (empty: nowhere), or changes
-    // the text of a tool already there.
+    // Makes `tool` show `text`, or changes the text of a tool already
+    // there.
     void SetText(int tool, const std::u16string& text);
+    // The tool covers `area` of the window's client area (empty: nowhere).
     void Move(int tool, const RECT& area);
     // The text `tool` shows, empty while it has none.
     const std::wstring& Text(int tool) const { return m_tools[Index(tool)].text; }
