@@ -370,6 +370,24 @@ protected:
         data.uID = id;
         return ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
     }
+    // Whether a tooltip window of any process is owned by `owner`.
+    static bool OwnsTooltip(HWND owner) {
+        struct Search {
+            HWND owner;
+            bool found;
+        } search{owner, false};
+        ::EnumWindows(
+            [](HWND hwnd, LPARAM parameter) {
+                auto& s = *reinterpret_cast<Search*>(parameter);
+                wchar_t name[64]{};
+                ::GetClassNameW(hwnd, name, 64);
+                s.found =
+                    std::wstring(name) == TOOLTIPS_CLASSW && ::GetWindow(hwnd, GW_OWNER) == s.owner;
+                return s.found ? FALSE : TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
     static int TitledWindows() {
         int count = 0;
         ::EnumWindows(
@@ -422,6 +440,7 @@ TEST_F(ProgramTest, SecondStartShowsTheFirstAndEnds) {
 
 // The program spends its life behind its notification icon: started (as at
 // logon), its window must not show, not even once initialisation is over.
+// Nor does it make what only a shown window needs, such as its tooltip.
 TEST_F(ProgramTest, StaysHiddenBehindItsIconAfterStart) {
     Launch(kProgram);
     // The window is there before its initialisation, which adds the icon.
@@ -429,11 +448,14 @@ TEST_F(ProgramTest, StaysHiddenBehindItsIconAfterStart) {
     ASSERT_FALSE(IconPresent(kTrayIconId + 1));  // the probe can tell
     const DWORD start = ::GetTickCount();
     bool everShown = false;
+    bool everTooltip = false;
     while (::GetTickCount() - start < kWatchHiddenMs) {
         everShown = everShown || ::IsWindowVisible(window) != FALSE;
+        everTooltip = everTooltip || OwnsTooltip(window);
         test::Settle();
     }
     EXPECT_FALSE(everShown);
+    EXPECT_FALSE(everTooltip);
     EXPECT_TRUE(IconPresent());
     EXPECT_TRUE(Running());
 }

@@ -444,8 +444,8 @@ TEST_F(DrawnButtonsTest, LooksDrawnInLaterShowOnTheButtonsShowingThem) {
     for (int button = 0; button < kButtonCount; ++button) {
         areas.push_back(AreaOf(button));
     }
-    drawn.faces.LoadNormal(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED,
-                           kBaseDpi, std::move(areas));
+    drawn.faces.LoadNormal(Q5_IDB_MAIN_NORMAL, Q5_IDB_MAIN_HIGHLIGHT, Q5_IDB_MAIN_PRESSED, kBaseDpi,
+                           std::move(areas));
     std::vector<DrawnButtons::Looks> before;
     for (int button = 0; button < kButtonCount; ++button) {
         before.push_back(LooksOf(drawn.faces, button));
@@ -484,10 +484,15 @@ TEST_F(DrawnButtonsTest, AMissingFaceLeavesItsLooksThoseOfTheNormalFace) {
 }
 
 TEST_F(DrawnButtonsTest, TheTooltipShowsTheTextOfTheButtonThePointerRestsOn) {
-    // No tooltip until the pointer first moves over the window; the texts
-    // wait for it. A change before then is the one shown.
-    EXPECT_EQ(nullptr, drawn.buttons.Tooltip());
-    EXPECT_EQ(0, test::TooltipsOwnedBy(drawn.GetSafeHwnd()));
+    // No tooltip until the pointer first moves over the window, however
+    // long the window is shown; the texts wait for it. A change before
+    // then is the one shown.
+    EXPECT_FALSE(test::PumpUntil(
+        [&] {
+            return drawn.buttons.Tooltip() != nullptr ||
+                   test::TooltipsOwnedBy(drawn.GetSafeHwnd()) != 0;
+        },
+        1000));
     drawn.buttons.SetTooltip(Slot(6), u"Switched");
     EXPECT_EQ(drawn.buttons.TooltipText(Slot(6)), L"Switched");
     SendMove(CentreOf(Slot(6)));

@@ -448,8 +448,8 @@ TEST_F(GesturePanel, PicturesShareTheOneTooltipOfTheTopLevelWindowWhichGoesWithT
     ASSERT_TRUE(panel.Create(&host));
     panel.ShowWindow(SW_SHOW);
     LayOutAt(scale);
-    test::Settle();
-    EXPECT_EQ(0, test::TooltipsOwnedBy(host.GetSafeHwnd()));
+    EXPECT_FALSE(
+        test::PumpUntil([&] { return test::TooltipsOwnedBy(host.GetSafeHwnd()) != 0; }, 1000));
     ExpectTipAt(PictureCentre(4), 4);
     EXPECT_EQ(1, test::TooltipsOwnedBy(host.GetSafeHwnd()));
 }
